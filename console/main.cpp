@@ -1,0 +1,13 @@
+// checkmod: validates a form 847 filing data file and reports the outcome in
+// the error listing, the status file and its exit code.
+#include <string>
+#include <vector>
+
+#include "console/console_validator.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  static CConsoleValidator validator(std::move(args));
+  SetConsoleValidator(&validator);
+  return validator.Run();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// checkmod's engine object: the shared engine with the console's own verdict
+// on presenter records and the writer of the status file.
+#include "engine/filing_engine.h"
+
+class CValidationEngine : public CFilingEngine {
+ public:
+  using CFilingEngine::CFilingEngine;
+
+  // Writes the status file after a clean validation (`ok`), deletes the
+  // listing when nothing was reported, and always deletes the flag file.
+  void WriteResultFile(bool ok);
+
+ protected:
+  // checkmod takes one declarant and its recipients: a presenter record is
+  // refused at first sight, so the presenter counter never grows.
+  const char* PresenterOrderFault(char) override { return "90028"; }
+};

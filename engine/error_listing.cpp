@@ -1,0 +1,96 @@
+#include "engine/error_listing.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kRecordIndent = "        ";              // 8 blanks
+constexpr std::string_view kRecordContinuation = "              ";  // 14 blanks
+constexpr std::string_view kFileContinuation = "       ";           // 7 blanks
+constexpr std::size_t kFlushThreshold = 1 << 16;
+
+// Length of the next piece of `text` from `p`: up to the last blank within the
+// next width + 1 characters, or a hard cut at `width` when that window holds
+// no blank after its first character.
+std::size_t NextPiece(std::string_view text, std::size_t p, std::size_t width) {
+  std::size_t remaining = text.size() - p;
+  if (remaining <= width) return remaining;
+  std::string_view window = text.substr(p, width + 1);
+  std::size_t blank = window.rfind(' ');
+  if (blank == std::string_view::npos || blank == 0) return width;
+  return blank;
+}
+
+}  // namespace
+
+void AppendListingEntry(std::string& out, std::string_view key, std::string_view text, bool inRecord,
+                        std::size_t width) {
+  if (inRecord) out += kRecordIndent;
+  out += key;
+  out += ' ';
+  std::string_view continuation = inRecord ? kRecordContinuation : kFileContinuation;
+  if (width == 0) width = 1;
+  std::size_t p = 0;
+  bool first = true;
+  do {
+    std::size_t n = NextPiece(text, p, width);
+    if (!first) out += continuation;
+    out += text.substr(p, n);
+    out += kLineEnd;
+    p += n;
+    first = false;
+  } while (p < text.size());
+}
+
+void AppendRecordHeader(std::string& out, int record, std::string_view nif, std::string_view name,
+                        const std::string* declarantNif) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%.6d", record);
+  out += number;
+  out += ' ';
+  out += nif;
+  out += ' ';
+  out += name;
+  if (declarantNif) {
+    out += " (";
+    out += *declarantNif;
+    out += ')';
+  }
+  out += kLineEnd;
+}
+
+bool CErrorListing::Append(const std::string& path, std::string_view bytes) {
+  if (m_fd >= 0 && path != m_strPath) Close();
+  if (m_fd < 0) {
+    // Never created here: the drivers create the listing before any report.
+    m_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
+    if (m_fd < 0) return false;
+    m_strPath = path;
+  }
+  m_pending += bytes;
+  if (m_pending.size() >= kFlushThreshold) Flush();
+  return true;
+}
+
+void CErrorListing::Flush() {
+  std::string_view rest = m_pending;
+  while (m_fd >= 0 && !rest.empty()) {
+    ssize_t n = ::write(m_fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  m_pending.clear();
+}
+
+void CErrorListing::Close() {
+  if (m_fd < 0) return;
+  Flush();
+  ::close(m_fd);
+  m_fd = -1;
+  m_strPath.clear();
+}

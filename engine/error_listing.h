@@ -1,0 +1,44 @@
+#pragma once
+// The error listing: layout of its lines and the file they are appended to.
+#include <string>
+#include <string_view>
+
+// Appends one entry (first line and continuation lines, each ending in CR LF)
+// to `out`. Entries of a record are indented by eight blanks and continue
+// after fourteen; entries of the file or the run start in column 1 and
+// continue after seven. A text longer than `width` is cut at the last blank
+// within the next width + 1 characters; each continuation starts with the
+// blank at which the line before was cut. A word longer than `width` is cut
+// hard after `width` characters, so every character is written once and no
+// piece is longer than `width`.
+void AppendListingEntry(std::string& out, std::string_view key, std::string_view text, bool inRecord,
+                        std::size_t width);
+
+// Appends the header line of a record: the record number with at least six
+// digits, its tax id and name as they stand, and for a recipient record the
+// declarant's tax id in brackets.
+void AppendRecordHeader(std::string& out, int record, std::string_view nif, std::string_view name,
+                        const std::string* declarantNif);
+
+// The listing file. The drivers create it; this class only appends to a file
+// that exists. It stays open between reports while the path is the same, and
+// must be closed (Close) before anyone deletes or replaces the file.
+class CErrorListing {
+ public:
+  CErrorListing() = default;
+  ~CErrorListing() { Close(); }
+  CErrorListing(const CErrorListing&) = delete;
+  CErrorListing& operator=(const CErrorListing&) = delete;
+
+  // Appends bytes to the listing at `path`; false when it cannot be opened.
+  bool Append(const std::string& path, std::string_view bytes);
+  // Writes out what is buffered and closes the file.
+  void Close();
+
+ private:
+  void Flush();
+
+  std::string m_strPath;
+  int m_fd = -1;
+  std::string m_pending;
+};

@@ -1,0 +1,86 @@
+#pragma once
+// The validation engine: the state of one program's runs over a filing data
+// file, the whole-file validation and the report of every finding to the
+// error listing. Both programs carry one; each program's own variants of an
+// operation override the virtual ones here.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/engine_host.h"
+#include "engine/error_listing.h"
+#include "engine/message_file.h"
+#include "platform/text_reader.h"
+
+// What a report belongs to; it decides the header and the indent.
+enum ReportMode : int {
+  kModeFile = 0,        // the file, the run or the program
+  kModeDeclarant = 1,   // a declarant record
+  kModeRecipient = 2,   // a recipient record (header names the declarant)
+  kModePresenter = 10,  // a presenter record
+};
+
+class CFilingEngine {
+ public:
+  explicit CFilingEngine(const CEngineHost& host);
+  virtual ~CFilingEngine();
+  CFilingEngine(const CFilingEngine&) = delete;
+  CFilingEngine& operator=(const CFilingEngine&) = delete;
+
+  const CEngineHost& Host() const { return m_host; }
+
+  // Reports one finding: sets m_bErrors, looks the key up in the message file
+  // and appends the entry (with the record header once per record) to the
+  // listing at m_strErrorFile. The key is used up to its first blank.
+  void ReportErrorEx(std::string_view key, int mode, std::string_view nif = {}, std::string_view name = {});
+  void ReportError(std::string_view key, int mode = kModeFile) { ReportErrorEx(key, mode); }
+
+  // Runs every pass over m_strDataFile; the outcome is m_bErrors.
+  void ValidateFile();
+  // The byte scan of the whole file.
+  bool CheckDataFile(const std::string& path);
+  // The order and number of the records; positions the file at its start.
+  bool CheckRecordOrder();
+  // Sums the recipients that follow a declarant and compares the totals.
+  bool CheckDeclarantTotals(std::int64_t declaredCount, std::int64_t declaredAmount,
+                            std::int64_t declaredWithholding);
+
+  // Writes out and closes the listing; call before the listing is deleted or
+  // replaced and before the program ends.
+  void CloseListing() { m_fileErrors.Close(); }
+
+  // Engine state.
+  int m_nRecord = 0;
+  bool m_bErrors = false;
+  int m_nLastErrRecord = 0;
+  std::string m_strDataFile;
+  std::string m_strErrorFile;
+  std::string m_strFlagFile;
+  CTextReader m_fileData;
+  int m_nPresenters = 0;
+  int m_nDeclarants = 0;
+  int m_nRecipients = 0;
+  bool m_bCrLf = false;
+  std::string m_strModel;
+  std::string m_szDeclarantNif;  // columns 9-17 of the recipient being processed
+
+ protected:
+  // The count pass's checks of a presenter record (reports with mode 10).
+  bool CheckPresenterCounts(std::string_view record);
+  // The order check's verdict on a presenter record that follows a record of
+  // type `previous` ('\0' for none): its error key, or nullptr. The console
+  // program refuses every presenter record here.
+  virtual const char* PresenterOrderFault(char previous);
+  // Steps of the whole-file run that the print program extends.
+  virtual bool CheckCover() { return true; }
+
+ private:
+  bool LengthPass();
+  bool CountPass();
+  void RecordPass();
+
+  const CEngineHost& m_host;
+  CErrorListing m_fileErrors;
+  std::unique_ptr<CMessageFile> m_pMessages;
+  std::string m_listingBuffer;  // reused for the bytes of each report
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The message file "ERROR847.TXT": one line per error key, the key in
+// columns 1 to 7 and its text from column 9. Read once on first use and kept
+// for the life of the object.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class CMessageFile {
+ public:
+  explicit CMessageFile(std::string path) : m_strPath(std::move(path)) {}
+
+  // False when the file cannot be opened.
+  bool IsAvailable();
+  // The text of the first line whose key equals `key` exactly; nullopt when
+  // no line matches.
+  std::optional<std::string_view> Lookup(std::string_view key);
+
+  static constexpr const char* kFileName = "ERROR847.TXT";
+
+ private:
+  void Load();
+
+  std::string m_strPath;
+  bool m_bLoaded = false;
+  bool m_bAvailable = false;
+  std::unordered_map<std::string, std::string> m_texts;
+};

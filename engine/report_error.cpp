@@ -1,0 +1,36 @@
+#include "engine/filing_engine.h"
+
+CFilingEngine::CFilingEngine(const CEngineHost& host) : m_host(host) {}
+
+CFilingEngine::~CFilingEngine() = default;
+
+void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_view nif, std::string_view name) {
+  m_bErrors = true;
+  const std::size_t width = m_host.IsBatch() ? 65 : 80;
+
+  // The key ends at its first blank, looked for in its first eight characters.
+  std::size_t blank = key.substr(0, 8).find(' ');
+  if (blank != std::string_view::npos) key = key.substr(0, blank);
+
+  if (!m_pMessages) m_pMessages = std::make_unique<CMessageFile>(m_host.GetModuleDir() + CMessageFile::kFileName);
+  std::string& out = m_listingBuffer;
+  out.clear();
+  if (!m_pMessages->IsAvailable()) {
+    out += "Error: No se pudo abrir el fichero ";
+    out += CMessageFile::kFileName;
+    out += "\r\n";
+    m_fileErrors.Append(m_strErrorFile, out);
+    return;
+  }
+  auto text = m_pMessages->Lookup(key);
+  if (!text) {
+    AppendListingEntry(out, key, "Error Indefinido", true, width);
+    m_fileErrors.Append(m_strErrorFile, out);
+    return;
+  }
+  if (mode != kModeFile && m_nRecord != m_nLastErrRecord)
+    AppendRecordHeader(out, m_nRecord, nif, name, mode == kModeRecipient ? &m_szDeclarantNif : nullptr);
+  AppendListingEntry(out, key, *text, mode != kModeFile, width);
+  m_fileErrors.Append(m_strErrorFile, out);
+  m_nLastErrRecord = m_nRecord;
+}

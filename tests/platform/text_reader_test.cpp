@@ -1,0 +1,62 @@
+#include "platform/text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::vector<std::string> ReadAll(const std::string& bytes) {
+  TempDir dir;
+  WriteFile(dir / "f", bytes);
+  CTextReader r;
+  EXPECT_TRUE(r.Open(dir / "f"));
+  std::vector<std::string> lines;
+  std::string line;
+  while (r.ReadLine(line)) lines.push_back(line);
+  return lines;
+}
+
+TEST(TextReader, LineRulesOfTextMode) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(ReadAll(""), V{});
+  EXPECT_EQ(ReadAll("a\r\nb\r\n"), (V{"a", "b"}));
+  EXPECT_EQ(ReadAll("a\nb"), (V{"a", "b"}));
+  EXPECT_EQ(ReadAll("a\rb\r\n"), (V{"a\rb"}));       // a CR inside the line stays
+  EXPECT_EQ(ReadAll("a\r\n\r\n"), (V{"a", ""}));     // an empty line is a line
+  EXPECT_EQ(ReadAll("a\r\nb\x1A" "c\r\n"), (V{"a", "b"}));  // 0x1A ends the file
+  EXPECT_EQ(ReadAll("a\r\n\x1A"), (V{"a"}));
+  EXPECT_EQ(ReadAll("a\r"), (V{"a\r"}));              // a CR without LF stays
+}
+
+TEST(TextReader, LongLinesAcrossBuffersAndSeek) {
+  std::string big(3 << 20, 'x');
+  TempDir dir;
+  WriteFile(dir / "f", "h\r\n" + big + "\r\nt\r\n");
+  CTextReader r;
+  ASSERT_TRUE(r.Open(dir / "f"));
+  std::string line;
+  ASSERT_TRUE(r.ReadLine(line));
+  std::int64_t afterFirst = r.Tell();
+  EXPECT_EQ(afterFirst, 3);
+  ASSERT_TRUE(r.ReadLine(line));
+  EXPECT_EQ(line.size(), big.size());
+  ASSERT_TRUE(r.ReadLine(line));
+  EXPECT_EQ(line, "t");
+  EXPECT_FALSE(r.ReadLine(line));
+  ASSERT_TRUE(r.Seek(afterFirst));
+  ASSERT_TRUE(r.ReadLine(line));
+  EXPECT_EQ(line.size(), big.size());
+}
+
+TEST(TextReader, RefusesWhatIsNotARegularFile) {
+  TempDir dir;
+  CTextReader r;
+  EXPECT_FALSE(r.Open(dir.path()));
+  EXPECT_FALSE(r.Open(dir / "missing"));
+  EXPECT_FALSE(r.Open("/dev/null"));
+}
+
+}  // namespace

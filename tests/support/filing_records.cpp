@@ -1,0 +1,80 @@
+#include "tests/support/filing_records.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr std::string_view kDeclarantNif = "B12345674";
+
+std::string Digits(std::int64_t value, int width) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%0*lld", width, static_cast<long long>(value < 0 ? -value : value));
+  return buf;
+}
+
+std::string Blank() { return std::string(250, ' '); }
+
+}  // namespace
+
+void Put(std::string& record, std::size_t first, std::string_view value) {
+  std::copy(value.begin(), value.end(), record.begin() + static_cast<std::ptrdiff_t>(first - 1));
+}
+
+std::string DeclarantRecord(int recipients, std::int64_t amount, std::int64_t withholding) {
+  std::string r = Blank();
+  Put(r, 1, "18472005");
+  Put(r, 9, kDeclarantNif);
+  Put(r, 18, "EMPRESA DE PRUEBAS SA");
+  Put(r, 58, "D");
+  Put(r, 59, "912345678");
+  Put(r, 68, "GARCIA LOPEZ JUAN");
+  Put(r, 108, "7350000000000");
+  Put(r, 123, "0000000000000");
+  Put(r, 136, Digits(recipients, 9));
+  Put(r, 145, amount < 0 ? "N" : " ");
+  Put(r, 146, Digits(amount, 15));
+  Put(r, 161, Digits(withholding, 15));
+  return r;
+}
+
+std::string RecipientRecord(std::int64_t amount, std::int64_t withholding) {
+  std::string r = Blank();
+  Put(r, 1, "28472005");
+  Put(r, 9, kDeclarantNif);
+  Put(r, 18, "12345678Z");
+  Put(r, 36, "PEREZ MARTIN ANA");
+  Put(r, 76, "28");
+  Put(r, 78, "A");
+  Put(r, 79, "00");
+  Put(r, 81, amount < 0 ? "N" : " ");
+  Put(r, 82, Digits(amount, 13));
+  Put(r, 95, Digits(withholding, 13));
+  Put(r, 108, " ");
+  Put(r, 109, std::string(13, '0'));
+  Put(r, 122, std::string(13, '0'));
+  Put(r, 135, std::string(13, '0'));
+  Put(r, 148, "0000");
+  Put(r, 152, "0");
+  Put(r, 153, "0000");
+  Put(r, 157, "0");
+  Put(r, 167, "0");
+  Put(r, 168, "0");
+  Put(r, 169, "00");
+  Put(r, 171, std::string(52, '0'));
+  Put(r, 223, std::string(28, '0'));
+  return r;
+}
+
+std::vector<std::string> CleanFiling(int count) {
+  std::vector<std::string> records;
+  records.push_back(DeclarantRecord(count, 100000LL * count, 15000LL * count));
+  for (int i = 0; i < count; ++i) records.push_back(RecipientRecord(100000, 15000));
+  return records;
+}
+
+std::string FilingBytes(const std::vector<std::string>& records) {
+  std::string bytes;
+  for (const std::string& r : records) bytes += r + "\r\n";
+  return bytes;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Runs a built program as a child process, in a given working directory,
+// with no standard input and a time limit.
+#include <string>
+#include <vector>
+
+struct ProgramResult {
+  int exitCode = -1;       // -1 when it did not end by itself
+  bool timedOut = false;
+  std::string standardError;
+};
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& workingDir, int timeoutSeconds = 30,
+                         const std::vector<std::string>& extraEnv = {});
+
+// Directory of the built programs and support files (set by the test runner).
+std::string BuiltProgramDir();
+// The project's source directory.
+std::string SourceDir();
