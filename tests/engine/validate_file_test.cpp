@@ -157,3 +157,28 @@ TEST_F(WholeFile, RecipientOfAnotherDeclarant) {
 }
 
 }  // namespace
+
+namespace {
+
+// The listing is wrapped at 65 columns on the print program's command-line
+// road and at 80 otherwise.
+TEST(ReportWidth, FollowsTheHostsBatchSetting) {
+  TempDir dir;
+  const std::string text = std::string(70, 'a') + " " + std::string(9, 'b');
+  WriteFile(dir / "ERROR847.TXT", "LONG    " + text + "\r\n");
+  for (bool batch : {false, true}) {
+    TestHost host(dir.path());
+    host.batch = batch;
+    WriteFile(dir / "list.txt", "");
+    CFilingEngine engine(host);
+    engine.m_strErrorFile = dir / "list.txt";
+    engine.ReportError("LONG   ");
+    engine.CloseListing();
+    EXPECT_EQ(ReadFile(dir / "list.txt"),
+              batch ? "LONG " + std::string(65, 'a') + "\r\n" + std::string(7, ' ') + std::string(5, 'a') + " " +
+                          std::string(9, 'b') + "\r\n"
+                    : "LONG " + text + "\r\n");
+  }
+}
+
+}  // namespace
