@@ -118,23 +118,20 @@ int CConsoleValidator::Run() {
     return StopRun();
   }
 
-  for (std::string_view name : kSupportFiles) {
-    if (!platform::CanOpenForReading(m_strProgramDir + std::string(name))) {
-      engine.ReportError("WIN131");
-      return StopRun();
-    }
+  if (CountMissingSupportFiles(m_strProgramDir) > 0) {
+    engine.ReportError("WIN131");
+    return StopRun();
   }
 
-  if (!platform::WriteWholeFile(engine.m_strFlagFile, kFlagText)) {
-    engine.m_strFlagFile = std::string(kDefaultFlagFile);
-    if (flagClashes(engine.m_strFlagFile)) {
+  switch (WriteFlagFile(engine.m_strFlagFile, flagClashes)) {
+    case FlagFileResult::kWritten:
+      break;
+    case FlagFileResult::kFallbackClashes:
       engine.ReportError("WIN200");
       return StopRun();
-    }
-    if (!platform::WriteWholeFile(engine.m_strFlagFile, kFlagText)) {
+    case FlagFileResult::kNotWritten:
       engine.ReportError("ERRBAND");
       return StopRun();
-    }
   }
 
   if (!engine.m_bErrors) engine.ValidateFile();

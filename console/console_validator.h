@@ -24,6 +24,8 @@ class CConsoleValidator : public CEngineHost {
   bool IsLenient() const override { return m_bLenient; }
   std::string_view Series() const override;
   std::string_view FilingYear() const override;
+  // checkmod takes only "D" and "C" in presenter field 17.
+  std::string_view PresenterMediaCodes() const override { return "DC"; }
 
   std::unique_ptr<CValidationEngine> m_pEngine;
   // Positions of "/E:", "/R:" and "/F:" in m_strCommandLine, -1 when absent.

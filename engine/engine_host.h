@@ -21,4 +21,8 @@ class CEngineHost {
   // program's own string table.
   virtual std::string_view Series() const = 0;
   virtual std::string_view FilingYear() const = 0;
+  // The one-letter codes that the presenter record's field 17 may hold: "D",
+  // "T", "C" and "P" in the print program; a program that accepts fewer
+  // overrides this.
+  virtual std::string_view PresenterMediaCodes() const { return "DTCP"; }
 };

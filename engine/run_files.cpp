@@ -1,5 +1,14 @@
 #include "engine/run_files.h"
 
+#include "platform/files.h"
+
+std::size_t CountMissingSupportFiles(const std::string& programDir) {
+  std::size_t missing = 0;
+  for (std::string_view name : kSupportFiles)
+    if (!platform::CanOpenForReading(programDir + std::string(name))) ++missing;
+  return missing;
+}
+
 std::string StatusFileName(std::string_view listing) {
   std::size_t nameStart = listing.rfind('/');
   nameStart = nameStart == std::string_view::npos ? 0 : nameStart + 1;
@@ -9,4 +18,11 @@ std::string StatusFileName(std::string_view listing) {
   std::string status(base);
   status += ".RST";
   return status;
+}
+
+FlagFileResult WriteFlagFile(std::string& name, const std::function<bool(const std::string&)>& fallbackClashes) {
+  if (platform::WriteWholeFile(name, kFlagText)) return FlagFileResult::kWritten;
+  name = std::string(kDefaultFlagFile);
+  if (fallbackClashes(name)) return FlagFileResult::kFallbackClashes;
+  return platform::WriteWholeFile(name, kFlagText) ? FlagFileResult::kWritten : FlagFileResult::kNotWritten;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Files around a validation run that both programs name the same way: the
-// support files beside the programs and the status file beside the listing.
+// Files around a validation run that both programs name and handle the same
+// way: the support files beside the programs, the status file beside the
+// listing and the flag file.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,11 @@ inline constexpr std::array<std::string_view, 11> kSupportFiles = {
     "ADMON.TAB", "CCLAVE.TAB", "CDISCAP.TAB", "CSITFAM.TAB", "CSUBCLAV.TAB", "CTIPOREL.TAB",
     "DELEG.TAB", "PROVINNO.TAB", "PROVIN.TAB", "SIGLAS.TAB", "ERROR847.TXT",
 };
+
+// How many of the support files cannot be opened for reading in
+// `programDir` (a directory with its trailing "/", or empty for the current
+// directory).
+std::size_t CountMissingSupportFiles(const std::string& programDir);
 
 // The status file of a listing: the listing's name up to the last "." of its
 // file name, followed by ".RST". A "." in a directory name never cuts, nor
@@ -24,3 +31,14 @@ inline constexpr std::string_view kDefaultListingName = "ERRORES.TXT";
 inline constexpr std::string_view kDefaultFlagFile = "FLAG.TXT";
 // What the flag file holds while a run works.
 inline constexpr std::string_view kFlagText = "ESPERANDO FINAL EJECUCI\xD3N";
+
+enum class FlagFileResult {
+  kWritten,          // `name` holds the flag text
+  kFallbackClashes,  // `name` failed and FLAG.TXT is one of the run's other files
+  kNotWritten,       // neither `name` nor FLAG.TXT could be written
+};
+
+// Writes the flag text into `name`. When that file cannot be created, `name`
+// becomes FLAG.TXT in the current directory and is tried once more, unless
+// `fallbackClashes` says that FLAG.TXT is a file the run must not overwrite.
+FlagFileResult WriteFlagFile(std::string& name, const std::function<bool(const std::string&)>& fallbackClashes);

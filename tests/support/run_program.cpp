@@ -63,10 +63,10 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
 
 std::string BuiltProgramDir() {
   const char* dir = std::getenv("FORM847_BIN_DIR");
-  return dir ? std::string(dir) + "/" : std::string("./");
+  return std::string(dir ? dir : FORM847_DEFAULT_BIN_DIR) + "/";
 }
 
 std::string SourceDir() {
   const char* dir = std::getenv("FORM847_SOURCE_DIR");
-  return dir ? std::string(dir) + "/" : std::string("./");
+  return std::string(dir ? dir : FORM847_DEFAULT_SOURCE_DIR) + "/";
 }

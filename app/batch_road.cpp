@@ -1,0 +1,170 @@
+// The command-line road: option values, the error listing, the status file,
+// the name clashes, the support files and the flag file, then the validation
+// and, for a clean filing, the barcode source and the print job. The caller
+// learns the outcome from the listing, the status file and the flag file.
+//
+// No file that the road writes or deletes may be the data file or the cover
+// file; every such pair is tested before the file is touched.
+#include <string>
+
+#include "app/command_line/option_values.h"
+#include "app/message_box.h"
+#include "app/qel_app.h"
+#include "engine/run_files.h"
+#include "platform/ascii.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "print/print_view.h"
+#include "resources/printmod_strings.h"
+
+bool CQelApp::RunBatchRoad() {
+  using platform::DeleteFileQuietly;
+  using platform::IsSameFile;
+
+  HideApplication();
+  m_bBatch = true;
+  CPrintVw& view = *m_pPrintView;
+  auto stop = [this] {
+    CloseMainWindow();
+    return false;
+  };
+
+  // Every present option is read and checked, so that one run reports all
+  // its faults; "/E:" is read even when absent.
+  auto read = [&](Option option) {
+    std::string value;
+    if (option != kData && m_nOptionPos[option] < 0) return value;
+    value = GetOptionValue(m_strCommandLine, m_nOptionPos[option]);
+    if (!CheckQuotes(value)) view.ReportError("90018");
+    return value;
+  };
+  const std::string data = read(kData);
+  const std::string listing = read(kListing);
+  if (m_nOptionPos[kListing] >= 0 && platform::EndsWithNoCase(listing, ".RST")) view.ReportError("RESULT0");
+  const std::string printer = read(kPrinter);
+  std::string copy;
+  if (m_nOptionPos[kCopy] >= 0) {
+    copy = platform::AsciiUpper(read(kCopy));
+    if (copy != "S" && copy != "N") view.ReportError("90018");
+  }
+  const std::string flag = read(kFlag);
+  read(kMode);  // its quoting is checked; the value has no further use
+  const std::string cover = read(kCover);
+  if (view.m_bErrors) return stop();
+
+  view.m_strDataFile = data;
+  view.m_strCoverFile = cover;
+  view.m_strExtraCopy.assign(1, copy == "S" ? 'S' : 'N');
+
+  // The error listing. Until here every report went to the default one.
+  const std::string defaultListing = m_strProgramDir + std::string(kDefaultListingName);
+  if (!listing.empty()) {
+    if (IsSameFile(listing, data)) {
+      view.ReportError("WIN182");  // the run goes on, without validation
+    } else if (!IsSameFile(listing, cover)) {  // a cover file named as listing is a clash below
+      view.CloseListing();
+      view.m_strErrorFile = listing;
+      DeleteFileQuietly(defaultListing);
+      if (!platform::CreateEmptyFile(listing)) {
+        ShowMessageBox(printmod_strings::kListingFallsBack);
+        view.m_strErrorFile = defaultListing;
+        if (!platform::CreateEmptyFile(defaultListing)) {
+          ShowMessageBox(MessageWithName(printmod_strings::kListingAborts, view.m_strErrorFile));
+          return stop();
+        }
+      }
+    }
+  }
+
+  // The status file beside the listing, and the flag file's name as it stands
+  // before any fallback.
+  auto listingPath = platform::FullPath(view.m_strErrorFile);
+  if (!listingPath || listingPath->size() > platform::kMaxFullPath) {
+    view.ReportError("RESULT1");
+    return stop();
+  }
+  if (platform::EndsWithNoCase(*listingPath, ".RST")) {
+    view.ReportError("RESULT0");
+    return stop();
+  }
+  const std::string status = StatusFileName(*listingPath);
+  const std::string flagFile = flag.empty() ? std::string(kDefaultFlagFile) : flag;
+  for (const std::string& other : {data, cover, flagFile, view.m_strErrorFile}) {
+    if (IsSameFile(other, status)) {
+      view.ReportError("RESULT1");
+      return stop();
+    }
+  }
+  // From here on every stop removes the status file, so that no status of an
+  // earlier run outlives this one.
+  auto stopAndRemoveStatus = [&] {
+    DeleteFileQuietly(status);
+    return stop();
+  };
+  DeleteFileQuietly(status);
+  bool mustStop = false;
+  if (!platform::CreateEmptyFile(status)) {
+    view.ReportError("RESULT2");
+    mustStop = true;
+  }
+
+  // Name clashes.
+  auto clash = [&](const std::string& a, const std::string& b) {
+    if (!IsSameFile(a, b)) return false;
+    view.ReportError("WIN200");
+    mustStop = true;
+    return true;
+  };
+  if (!cover.empty()) {
+    clash(cover, data);
+    if (!listing.empty()) {
+      clash(cover, listing);
+      clash(data, listing);
+    }
+  }
+  // The barcode source of a clean run is written, and at the exit deleted,
+  // in the current directory.
+  const std::string barcodeSource(CPrintVw::kBarcodeSourceFile);
+  clash(data, barcodeSource);
+  clash(cover, barcodeSource);
+  clash(cover, flagFile) || clash(listing, flagFile) || clash(view.m_strErrorFile, flagFile) ||
+      clash(data, flagFile);
+  if (mustStop) return stopAndRemoveStatus();
+
+  view.m_strFlagFile = flagFile;
+  view.m_strPrinterName = printer;
+
+  const std::size_t missing = CountMissingSupportFiles(m_strProgramDir);
+  for (std::size_t i = 0; i < missing; ++i) view.ReportError("WIN131");
+  if (missing > 0) return stopAndRemoveStatus();
+
+  auto fallbackClashes = [&](const std::string& name) {
+    return IsSameFile(name, data) || IsSameFile(name, cover) || IsSameFile(name, view.m_strErrorFile) ||
+           IsSameFile(name, status);
+  };
+  switch (WriteFlagFile(view.m_strFlagFile, fallbackClashes)) {
+    case FlagFileResult::kWritten:
+      break;
+    case FlagFileResult::kFallbackClashes:
+      view.ReportError("WIN200");
+      return stopAndRemoveStatus();
+    case FlagFileResult::kNotWritten:
+      view.ReportError("ERRBAND");
+      return stopAndRemoveStatus();
+  }
+
+  if (!view.m_bErrors) view.ValidateFile();
+  if (!view.m_bErrors) {
+    view.WritePdfDataFile();
+    view.PrintFiling();
+    // The declaration id goes into the status file once the barcode source
+    // makes one; until then a clean run leaves the status file empty.
+  }
+
+  view.CloseListing();
+  if (!view.m_bErrors) DeleteFileQuietly(view.m_strErrorFile);
+  if (view.m_bErrors) DeleteFileQuietly(status);
+  DeleteFileQuietly(view.m_strFlagFile);
+  CloseMainWindow();
+  return true;
+}

@@ -1,0 +1,29 @@
+#include "app/message_box.h"
+
+#include <QMessageBox>
+#include <cstdio>
+#include <string>
+
+#include "app/display.h"
+#include "app/qt_text.h"
+#include "platform/cp1252.h"
+#include "resources/printmod_strings.h"
+
+void ShowMessageBox(std::string_view text) {
+  const std::string_view caption = printmod_strings::kAppTitle;
+  if (PlatformHasNoDisplay()) {
+    std::string line = platform::Cp1252ToUtf8(caption) + ": " + platform::Cp1252ToUtf8(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QtText(caption), QtText(text), QMessageBox::Ok);
+  box.exec();
+}
+
+std::string MessageWithName(std::string_view format, const std::string& name) {
+  std::string text(format);
+  std::size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, name);
+  return text;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// printmod's message boxes: an OK button, no icon, the application title as
+// caption.
+#include <string>
+#include <string_view>
+
+// Shows the text (Windows-1252) and returns when it is acknowledged. Without
+// a display it writes "<caption>: <text>" as one UTF-8 line to standard error
+// and returns at once, so that a run without a screen never waits for a click.
+void ShowMessageBox(std::string_view text);
+
+// A message text with the name put in place of its "%s".
+std::string MessageWithName(std::string_view format, const std::string& name);

@@ -1,0 +1,193 @@
+#include "app/qel_app.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+
+#include "app/child_frame_imp.h"
+#include "app/display.h"
+#include "app/doc.h"
+#include "app/main_frame.h"
+#include "app/message_box.h"
+#include "app/qt_text.h"
+#include "app/command_line/option_values.h"
+#include "engine/check_util.h"
+#include "engine/format_thousands.h"
+#include "engine/run_files.h"
+#include "platform/command_line.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "print/print_view.h"
+#include "resources/printmod_strings.h"
+
+namespace {
+
+constexpr std::array<const char*, CQelApp::kOptionCount> kSwitches = {"/E:", "/R:", "/I:", "/C:",
+                                                                      "/F:", "/M:", "/A:"};
+
+// Qt gets the program name alone: the arguments are printmod's, and none of
+// them may be taken for one of Qt's own options.
+int g_qtArgc = 1;
+char g_qtProgramName[] = "printmod";
+char* g_qtArgv[] = {g_qtProgramName, nullptr};
+
+// The framework's reading of the arguments: the first word that begins with
+// neither "/" nor "-" names a document to open.
+std::optional<std::string> DocumentToOpen(const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    if (arg.empty() || (arg.front() != '/' && arg.front() != '-')) return arg;
+  return std::nullopt;
+}
+
+}  // namespace
+
+CQelApp::CQelApp(std::vector<std::string> args) : m_args(std::move(args)) {
+  m_userSeparators = ReadUserSeparators();
+  if (!EnvironmentHasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  m_pQtApp = std::make_unique<QApplication>(g_qtArgc, g_qtArgv);
+  // Qt has taken the user's locale for every category; numbers stay in C.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+CQelApp::~CQelApp() = default;
+
+std::string_view CQelApp::Series() const { return printmod_strings::kSeries; }
+std::string_view CQelApp::FilingYear() const { return printmod_strings::kFilingYear; }
+
+int CQelApp::Run() {
+  if (InitInstance() && m_bShellOpen) m_pQtApp->exec();
+  CloseMainWindow();
+  return ExitInstance();
+}
+
+void CQelApp::ReadCommandLine() {
+  auto cwd = platform::CurrentDirectory();
+  if (!cwd) return;  // every switch stays at position 0 with an empty value
+  m_strStartDir = *cwd;
+  m_strCommandLine = platform::TrimWhite(platform::BuildCommandLine("printmod", m_args, "ERICFMA"));
+  m_strProgramDir = platform::ProgramDirectory("printmod");
+  for (std::size_t i = 0; i < kSwitches.size(); ++i)
+    m_nOptionPos[i] = platform::FindSwitch(m_strCommandLine, kSwitches[i]);
+}
+
+bool CQelApp::InitInstance() {
+  if (std::time(nullptr) < 0) {
+    ShowMessageBox(printmod_strings::kBadSystemDate);
+    return false;
+  }
+  // Profile settings (QSettings) live under the key "ZORV" and the title.
+  QCoreApplication::setOrganizationName(QStringLiteral("ZORV"));
+  QCoreApplication::setApplicationName(QtText(printmod_strings::kAppTitle));
+
+  const std::optional<std::string> document = DocumentToOpen(m_args);
+  ReadCommandLine();
+  if (!OpenDocument(document)) return false;
+  CreatePrintFrame();
+
+  CPrintVw& view = *m_pPrintView;
+  view.m_bOpenedFromGui = false;
+  m_bBatch = false;
+  m_bLenient = false;
+  view.m_bErrors = false;
+
+  if (!CreateDefaultListing()) return false;
+
+  g_chThousandsSep = GetThousandsSeparator();
+  g_chDecimalSep = GetDecimalSeparator();
+  if (g_chThousandsSep == g_chDecimalSep) {
+    view.ReportError("WIN180");
+    return false;
+  }
+  if (!IsDecimalSeparator(g_chThousandsSep) || !IsDecimalSeparator(g_chDecimalSep)) {
+    view.ReportError("WIN181");
+    return false;
+  }
+
+  if (m_nOptionPos[kData] >= 0) return RunBatchRoad();
+
+  bool otherSwitch = false;
+  for (int option = kListing; option < kOptionCount; ++option)
+    if (m_nOptionPos[option] > 0) otherSwitch = true;
+  if (otherSwitch || PlatformHasNoDisplay()) {
+    // Without "/E:" there is nothing to validate; a command line without any
+    // switch opens the shell, but only where it can be seen.
+    HideApplication();
+    view.ReportError("90018");
+    CloseMainWindow();
+    return false;
+  }
+  m_pMainWnd->show();
+  m_bShellOpen = true;
+  return true;
+}
+
+bool CQelApp::OpenDocument(const std::optional<std::string>& path) {
+  m_pDocument = std::make_unique<CDoc>();
+  if (path && !m_pDocument->OnOpenDocument(*path)) {
+    ShowMessageBox(MessageWithName(printmod_strings::kCannotOpenDocument, *path));
+    m_pDocument.reset();
+    return false;
+  }
+  m_pMainWnd = std::make_unique<CMainFrame>(m_pDocument.get());
+  return true;
+}
+
+void CQelApp::CreatePrintFrame() {
+  auto* view = new CPrintVw(*this, m_pDocument.get());
+  m_pPrintFrame = std::make_unique<CChildFrameImp>(view);
+  m_pPrintView = view;
+}
+
+bool CQelApp::CreateDefaultListing() {
+  const std::string listing = GetModuleDir() + std::string(kDefaultListingName);
+  m_pPrintView->m_strErrorFile = listing;
+  // A data or cover file of that name must survive the run: the listing is
+  // then as unusable as one that cannot be created.
+  if (IsDataOrCoverFile(listing) || !platform::CreateEmptyFile(listing)) {
+    HideApplication();
+    ShowMessageBox(printmod_strings::kCannotOpenListing);
+    CloseMainWindow();
+    return false;
+  }
+  return true;
+}
+
+char CQelApp::GetThousandsSeparator() {
+  if (m_userSeparators.thousands) return *m_userSeparators.thousands;
+  m_pPrintView->ReportError("WIN184");
+  return '.';
+}
+
+char CQelApp::GetDecimalSeparator() {
+  if (m_userSeparators.decimal) return *m_userSeparators.decimal;
+  m_pPrintView->ReportError("WIN183");
+  return ',';
+}
+
+bool CQelApp::IsDataOrCoverFile(const std::string& name) const {
+  for (Option option : {kData, kCover}) {
+    std::string value = GetOptionValue(m_strCommandLine, m_nOptionPos[option]);
+    if (CheckQuotes(value) && platform::IsSameFile(value, name)) return true;
+  }
+  return false;
+}
+
+void CQelApp::HideApplication() {
+  if (m_pMainWnd) m_pMainWnd->hide();
+}
+
+void CQelApp::CloseMainWindow() {
+  if (m_pMainWnd) m_pMainWnd->close();
+  m_pPrintView = nullptr;
+  m_pPrintFrame.reset();
+  m_pMainWnd.reset();
+  m_pDocument.reset();
+}
+
+int CQelApp::ExitInstance() {
+  // The barcode source of this or an earlier run goes; a data or cover file
+  // of that name stays.
+  const std::string barcodeSource(CPrintVw::kBarcodeSourceFile);
+  if (!IsDataOrCoverFile(barcodeSource)) platform::DeleteFileQuietly(barcodeSource);
+  return 0;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// printmod's application object: it owns the Qt application, the document
+// and the two frames, runs the start-up and the batch road, and is the host
+// of the validation engine that the print view carries.
+#include <QApplication>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/user_separators.h"
+#include "engine/engine_host.h"
+
+class CChildFrameImp;
+class CDoc;
+class CMainFrame;
+class CPrintVw;
+
+class CQelApp : public CEngineHost {
+ public:
+  // The switches, in the order of m_nOptionPos.
+  enum Option { kData, kListing, kPrinter, kCopy, kFlag, kMode, kCover, kOptionCount };
+
+  // `args` are the program's arguments (argv without the program path).
+  // Reads the user's separators before Qt sets up its locale, then starts Qt,
+  // on the "offscreen" platform when there is no display.
+  explicit CQelApp(std::vector<std::string> args);
+  ~CQelApp() override;
+  CQelApp(const CQelApp&) = delete;
+  CQelApp& operator=(const CQelApp&) = delete;
+
+  // The whole process: the start-up, the shell's event loop when the start-up
+  // left the main window open, the exit handler. The exit code.
+  int Run();
+
+  // The start-up; true only when the batch road ran to its end, or the
+  // interactive shell is open.
+  bool InitInstance();
+  // The exit handler; the exit code.
+  int ExitInstance();
+
+  void ReadCommandLine();
+  // The separators read at start; a separator the locale could not give is
+  // reported ("WIN184", "WIN183") and the default "." or "," used.
+  char GetThousandsSeparator();
+  char GetDecimalSeparator();
+
+  // CEngineHost
+  bool IsBatch() const override { return m_bBatch; }
+  bool IsLenient() const override { return m_bLenient; }
+  std::string GetModuleDir() const override { return m_strProgramDir; }
+  std::string_view Series() const override;
+  std::string_view FilingYear() const override;
+
+  CPrintVw* m_pPrintView = nullptr;
+  // Position of each switch in m_strCommandLine, -1 when absent; 0 until the
+  // command line has been read.
+  std::array<int, kOptionCount> m_nOptionPos{};
+  std::string m_strCommandLine;
+  std::string m_strStartDir;
+  std::string m_strProgramDir;
+  bool m_bBatch = false;
+  bool m_bLenient = false;
+
+ private:
+  bool OpenDocument(const std::optional<std::string>& path);
+  void CreatePrintFrame();
+  bool CreateDefaultListing();
+  bool RunBatchRoad();
+  // True when `name` is the file that the "/E:" or "/A:" value names.
+  bool IsDataOrCoverFile(const std::string& name) const;
+  void HideApplication();
+  // Closes the main window; the document and both frames with their views go
+  // with it.
+  void CloseMainWindow();
+
+  std::vector<std::string> m_args;
+  UserSeparators m_userSeparators;
+  std::unique_ptr<QApplication> m_pQtApp;  // declared first: outlives every widget
+  std::unique_ptr<CDoc> m_pDocument;
+  std::unique_ptr<CMainFrame> m_pMainWnd;
+  std::unique_ptr<CChildFrameImp> m_pPrintFrame;
+  bool m_bShellOpen = false;
+};

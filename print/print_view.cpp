@@ -1,0 +1,10 @@
+#include "print/print_view.h"
+
+CPrintVw::CPrintVw(const CEngineHost& host, CDoc* doc, QWidget* parent)
+    : QWidget(parent), CFilingEngine(host), m_pDocument(doc) {}
+
+// Placeholders for the barcode source writer and the print job: until they
+// exist a clean filing gets neither, and nothing is reported.
+void CPrintVw::WritePdfDataFile() {}
+
+void CPrintVw::PrintFiling() {}

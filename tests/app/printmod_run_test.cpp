@@ -1,0 +1,445 @@
+// printmod run as a program without a display: a temporary program directory
+// holding a copy of the program and its support files, a separate current
+// directory, no standard input and a time limit.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "tests/support/filing_records.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The long text shows the listing's wrap width: one line up to 80 columns,
+// two lines at 65.
+const std::string kLongText = std::string(40, 'a') + " " + std::string(29, 'b');
+
+std::string Line(const std::string& key) { return key + " m" + key + "\r\n"; }
+
+// What a message box writes to standard error without a display.
+std::string Box(const std::string& utf8Text) { return "M\xC3\xB3" "dulo de prevalidaci\xC3\xB3n: " + utf8Text + "\n"; }
+
+// A cover line that passes the cover check for the clean filing.
+std::string CoverLine() {
+  std::string line(151, ' ');
+  Put(line, 1, "18472005B12345674");
+  Put(line, 18, "28600CLMAYOR");
+  Put(line, 45, "00001MADRID");
+  Put(line, 62, "282800100000000GARCIA LOPEZ JUAN");
+  Put(line, 107, "DIRECTOR");
+  Put(line, 132, "CONTACTO");
+  return line + "\r\n";
+}
+
+// A program directory and a current directory for one run. Names starting
+// with "P/" are in the program directory, all others in the current one.
+class Sandbox {
+ public:
+  Sandbox() {
+    for (const auto& entry : fs::directory_iterator(BuiltProgramDir())) {
+      std::string name = entry.path().filename().string();
+      if (name == "printmod" || entry.path().extension() == ".TAB")
+        fs::copy_file(entry.path(), prog / name);
+    }
+    // Texts that show which key was reported; the real texts are tested apart.
+    std::string messages;
+    for (const char* k : {"90006", "90018", "90019", "RESULT0", "RESULT1", "RESULT2", "WIN131", "WIN180", "WIN181",
+                          "WIN182", "WIN183", "WIN184", "WIN200", "ERRBAND", "ERRTAM"})
+      messages += std::string(k) + std::string(8 - std::string(k).size(), ' ') + "m" + k + "\r\n";
+    messages += "90007   " + kLongText + "\r\n";
+    WriteFile(prog / "ERROR847.TXT", messages);
+    WriteFile(cwd / "filing.txt", FilingBytes(CleanFiling(3)));
+    WriteFile(cwd / "cover.txt", CoverLine());
+  }
+
+  std::string Path(const std::string& name) const {
+    return name.rfind("P/", 0) == 0 ? prog / name.substr(2) : cwd / name;
+  }
+
+  // "{P}" and "{C}" in an argument stand for the two directories.
+  std::string Expand(std::string arg) const {
+    for (auto [mark, dir] : {std::pair{"{P}", &prog}, std::pair{"{C}", &cwd}})
+      for (std::size_t at; (at = arg.find(mark)) != std::string::npos;) arg.replace(at, 3, dir->path());
+    return arg;
+  }
+
+  ProgramResult Run(const std::vector<std::string>& args, std::vector<std::string> env = {}) const {
+    std::vector<std::string> expanded;
+    for (const std::string& a : args) expanded.push_back(Expand(a));
+    env.push_back("XDG_RUNTIME_DIR=" + runtime.path());
+    return RunProgram(prog / "printmod", expanded, cwd.path(), 60, env);
+  }
+
+  TempDir prog;
+  TempDir cwd;
+  TempDir runtime;
+};
+
+struct Prep {
+  enum Kind { kFile, kDir, kRemove } kind;
+  std::string path;
+  std::string content = {};
+};
+
+struct Outcome {
+  std::string path;
+  std::optional<std::string> content;  // nullopt: the file must not exist
+};
+
+struct RunCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::vector<Prep> before;
+  std::vector<Outcome> after;
+  std::string standardError;
+};
+
+const std::vector<std::string> kOffscreen = {"QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8"};
+
+void Prepare(const Sandbox& box, const std::vector<Prep>& preps) {
+  for (const Prep& p : preps) {
+    switch (p.kind) {
+      case Prep::kFile:
+        WriteFile(box.Path(p.path), p.content);
+        break;
+      case Prep::kDir:
+        fs::create_directory(box.Path(p.path));
+        break;
+      case Prep::kRemove:
+        fs::remove(box.Path(p.path));
+        break;
+    }
+  }
+}
+
+void CheckRun(const RunCase& c, const std::vector<std::string>& env) {
+  SCOPED_TRACE(c.name);
+  Sandbox box;
+  Prepare(box, c.before);
+  ProgramResult r = box.Run(c.args, env);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.standardError, c.standardError);
+  bool flagListed = false;
+  for (const Outcome& o : c.after) {
+    SCOPED_TRACE(o.path);
+    flagListed = flagListed || o.path == "FLAG.TXT";
+    if (o.content) {
+      EXPECT_TRUE(FileExists(box.Path(o.path)));
+      EXPECT_EQ(ReadFile(box.Path(o.path)), *o.content);
+    } else {
+      EXPECT_FALSE(FileExists(box.Path(o.path)));
+    }
+  }
+  // The inputs are only read, and the flag file never outlives a run.
+  EXPECT_EQ(ReadFile(box.Path("filing.txt")), FilingBytes(CleanFiling(3)));
+  EXPECT_EQ(ReadFile(box.Path("cover.txt")), CoverLine());
+  if (!flagListed) {
+    EXPECT_FALSE(fs::is_regular_file(box.Path("FLAG.TXT")));
+  }
+}
+
+class Printmod : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("QT_QPA_PLATFORM");
+  }
+};
+
+const std::string kData = FilingBytes(CleanFiling(3));
+const std::string kWrapped65 = "90007 " + std::string(40, 'a') + "\r\n" + std::string(7, ' ') + " " +
+                               std::string(29, 'b') + "\r\n";
+
+// The start-up: windows, the document word, the default listing.
+TEST_F(Printmod, StartUp) {
+  const Outcome noListing{"P/ERRORES.TXT", std::nullopt};
+  const RunCase cases[] = {
+      {"no switch, no display", {}, {}, {{"P/ERRORES.TXT", Line("90018")}}, ""},
+      {"/R: without /E:", {"/R:list.txt"}, {}, {{"P/ERRORES.TXT", Line("90018")}, {"list.txt", std::nullopt}}, ""},
+      {"/I: without /E:", {"/i:queue"}, {}, {{"P/ERRORES.TXT", Line("90018")}}, ""},
+      {"default listing cannot be created",
+       {"/E:filing.txt"},
+       {{Prep::kDir, "P/ERRORES.TXT"}},
+       {{"P/ERRORES.RST", std::nullopt}},
+       Box("Error, No se puede abrir el fichero de errores")},
+      {"data file named like the default listing",
+       {"/E:{P}ERRORES.TXT"},
+       {{Prep::kFile, "P/ERRORES.TXT", "data"}},
+       {{"P/ERRORES.TXT", "data"}},
+       Box("Error, No se puede abrir el fichero de errores")},
+      {"cover file named like the default listing",
+       {"/E:filing.txt", "/A:{P}ERRORES.TXT"},
+       {{Prep::kFile, "P/ERRORES.TXT", "cover"}},
+       {{"P/ERRORES.TXT", "cover"}},
+       Box("Error, No se puede abrir el fichero de errores")},
+      {"document word that cannot be opened",
+       {"/E:filing.txt", "missing.txt"},
+       {},
+       {noListing},
+       Box("Error, No se puede abrir el fichero missing.txt")},
+      {"document word that is a directory", {"/E:filing.txt", "."}, {}, {noListing},
+       Box("Error, No se puede abrir el fichero .")},
+      {"unquoted value with a blank", {"/E:my", "filing.txt"}, {}, {{"P/ERRORES.TXT", Line("90018")}}, ""},
+      {"barcode source of an earlier run",
+       {"/R:list.txt"},
+       {{Prep::kFile, "F_PDF.Txt", "old"}},
+       {{"F_PDF.Txt", std::nullopt}},
+       ""},
+  };
+  for (const RunCase& c : cases) CheckRun(c, kOffscreen);
+}
+
+// Runs that get through the set-up: the validation and the end of the run.
+TEST_F(Printmod, BatchRoadRuns) {
+  const std::string cleanRecipients = FilingBytes(CleanFiling(25));
+  const std::string tooMany = FilingBytes(CleanFiling(26));
+  std::string presenter(250, ' ');
+  Put(presenter, 1, "0847");
+  const RunCase cases[] = {
+      {"clean, default listing",
+       {"/E:filing.txt"},
+       {},
+       {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", ""}},
+       ""},
+      {"clean, all seven switches",
+       {"/E:filing.txt", "/R:out/listing.txt", "/I:queue", "/C:S", "/F:out/flag.txt", "/A:cover.txt", "/M:x"},
+       {{Prep::kDir, "out"}},
+       {{"out/listing.txt", std::nullopt},
+        {"out/listing.RST", ""},
+        {"out/flag.txt", std::nullopt},
+        {"P/ERRORES.TXT", std::nullopt}},
+       ""},
+      {"findings stay, an old status goes",
+       {"/E:bad.txt", "/R:list.txt"},
+       {{Prep::kFile, "bad.txt", kData.substr(3)}, {Prep::kFile, "list.RST", "old"}},
+       {{"list.txt", Line("ERRTAM")}, {"list.RST", std::nullopt}, {"P/ERRORES.TXT", std::nullopt}},
+       ""},
+      {"presenter record refused",
+       {"/E:p.txt"},
+       {{Prep::kFile, "p.txt", FilingBytes({presenter})}},
+       {{"P/ERRORES.TXT", Line("90019")}, {"P/ERRORES.RST", std::nullopt}},
+       ""},
+      {"26 recipients, listing wrapped at 65",
+       {"/E:many.txt"},
+       {{Prep::kFile, "many.txt", tooMany}},
+       {{"P/ERRORES.TXT", kWrapped65}},
+       ""},
+      {"25 recipients",
+       {"/E:many.txt"},
+       {{Prep::kFile, "many.txt", cleanRecipients}},
+       {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", ""}},
+       ""},
+      {"listing naming the data file",
+       {"/E:filing.txt", "/R:{C}x/../filing.txt"},
+       {},
+       {{"P/ERRORES.TXT", Line("WIN182")}, {"P/ERRORES.RST", std::nullopt}},
+       ""},
+      {"listing in a missing directory",
+       {"/E:filing.txt", "/R:nodir/list.txt"},
+       {},
+       {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", ""}},
+       Box("Error, No se puede crear el fichero de errores, se usar\xC3\xA1 el fichero ERRORES.TXT")},
+      {"empty listing value", {"/E:filing.txt", "/R:"}, {}, {{"P/ERRORES.RST", ""}}, ""},
+      {"listing without extension in a dotted directory",
+       {"/E:filing.txt", "/R:out.d/list"},
+       {{Prep::kDir, "out.d"}},
+       {{"out.d/list", std::nullopt}, {"out.d/list.RST", ""}, {"out.RST", std::nullopt}},
+       ""},
+      {"/C:\"S\" and /C:n pass",
+       {"/E:filing.txt", "/C:\"S\"", "/R:a.txt"},
+       {},
+       {{"a.RST", ""}},
+       ""},
+      {"lower-case copy value", {"/E:filing.txt", "/c:n", "/R:a.txt"}, {}, {{"a.RST", ""}}, ""},
+      {"flag file in a missing directory",
+       {"/E:filing.txt", "/F:nodir/flag.txt"},
+       {},
+       {{"P/ERRORES.RST", ""}},
+       ""},
+  };
+  for (const RunCase& c : cases) CheckRun(c, kOffscreen);
+}
+
+// Runs that stop: the key, the listing it went to, and what became of the
+// status file.
+TEST_F(Printmod, BatchRoadStops) {
+  const std::string old = "old status";
+  const RunCase cases[] = {
+      {"/R: ending in .RST",
+       {"/E:filing.txt", "/R:list.rst"},
+       {},
+       {{"P/ERRORES.TXT", Line("RESULT0")}, {"list.rst", std::nullopt}},
+       ""},
+      {"unclosed quote and .RST",
+       {"/E:filing.txt", "/R:\"list.rst"},
+       {},
+       {{"P/ERRORES.TXT", Line("90018") + Line("RESULT0")}},
+       ""},
+      {"every option is checked",
+       {"/E:filing.txt", "/R:x.RST", "/C:Q", "/M:\"m"},
+       {},
+       {{"P/ERRORES.TXT", Line("RESULT0") + Line("90018") + Line("90018")}},
+       ""},
+      {"copy value with a trailing quote",
+       {"/E:filing.txt", "/C:S\""},
+       {},
+       {{"P/ERRORES.TXT", Line("90018") + Line("90018")}},
+       ""},
+      {"stop before the status file keeps an old one",
+       {"/E:filing.txt", "/C:X"},
+       {{Prep::kFile, "P/ERRORES.RST", old}},
+       {{"P/ERRORES.TXT", Line("90018")}, {"P/ERRORES.RST", old}},
+       ""},
+      {"flag file is the status file",
+       {"/E:filing.txt", "/R:list.txt", "/F:list.RST"},
+       {{Prep::kFile, "list.RST", old}},
+       {{"list.txt", Line("RESULT1")}, {"list.RST", old}},
+       ""},
+      {"data file is the status file",
+       {"/E:list.RST", "/R:list.txt"},
+       {{Prep::kFile, "list.RST", old}},
+       {{"list.txt", Line("RESULT1")}, {"list.RST", old}},
+       ""},
+      {"status file cannot be created",
+       {"/E:filing.txt", "/R:list.txt"},
+       {{Prep::kDir, "list.RST"}},
+       {{"list.txt", Line("RESULT2")}},
+       ""},
+      {"listing is the data file and a cover is named",
+       {"/E:filing.txt", "/R:filing.txt", "/A:cover.txt"},
+       {},
+       {{"P/ERRORES.TXT", Line("WIN182") + Line("WIN200")}, {"P/ERRORES.RST", std::nullopt}},
+       ""},
+      {"data, listing and cover all one file",
+       {"/E:filing.txt", "/R:filing.txt", "/A:filing.txt"},
+       {},
+       {{"P/ERRORES.TXT", Line("WIN182") + Line("WIN200") + Line("WIN200") + Line("WIN200")}},
+       ""},
+      {"listing is the cover file",
+       {"/E:filing.txt", "/R:cover.txt", "/A:cover.txt"},
+       {{Prep::kFile, "P/ERRORES.RST", old}},
+       {{"P/ERRORES.TXT", Line("WIN200")}, {"P/ERRORES.RST", std::nullopt}},
+       ""},
+      {"cover is the data file", {"/E:filing.txt", "/A:./filing.txt"}, {}, {{"P/ERRORES.TXT", Line("WIN200")}}, ""},
+      {"flag file is the data file",
+       {"/E:filing.txt", "/R:list.txt", "/F:filing.txt"},
+       {{Prep::kFile, "list.RST", old}},
+       {{"list.txt", Line("WIN200")}, {"list.RST", std::nullopt}},
+       ""},
+      {"flag file is the default listing",
+       {"/E:filing.txt", "/F:{P}ERRORES.TXT"},
+       {},
+       {{"P/ERRORES.TXT", Line("WIN200")}, {"P/ERRORES.RST", std::nullopt}},
+       ""},
+      {"default flag file is the data file",
+       {"/E:FLAG.TXT"},
+       {{Prep::kFile, "FLAG.TXT", kData}},
+       {{"FLAG.TXT", kData}, {"P/ERRORES.TXT", Line("WIN200")}},
+       ""},
+      {"fallback flag file is the data file",
+       {"/E:FLAG.TXT", "/F:nodir/flag.txt"},
+       {{Prep::kFile, "FLAG.TXT", kData}},
+       {{"FLAG.TXT", kData}, {"P/ERRORES.TXT", Line("WIN200")}, {"P/ERRORES.RST", std::nullopt}},
+       ""},
+      {"data file named like the barcode source",
+       {"/E:F_PDF.Txt"},
+       {{Prep::kFile, "F_PDF.Txt", kData}},
+       {{"F_PDF.Txt", kData}, {"P/ERRORES.TXT", Line("WIN200")}},
+       ""},
+      {"data file named like the barcode source, early stop",
+       {"/E:F_PDF.Txt", "/C:X"},
+       {{Prep::kFile, "F_PDF.Txt", kData}},
+       {{"F_PDF.Txt", kData}, {"P/ERRORES.TXT", Line("90018")}},
+       ""},
+      {"one support file missing",
+       {"/E:filing.txt", "/R:list.txt"},
+       {{Prep::kRemove, "P/SIGLAS.TAB"}, {Prep::kFile, "list.RST", old}},
+       {{"list.txt", Line("WIN131")}, {"list.RST", std::nullopt}},
+       ""},
+      {"three support files missing",
+       {"/E:filing.txt"},
+       {{Prep::kRemove, "P/SIGLAS.TAB"}, {Prep::kRemove, "P/DELEG.TAB"}, {Prep::kRemove, "P/ADMON.TAB"}},
+       {{"P/ERRORES.TXT", Line("WIN131") + Line("WIN131") + Line("WIN131")}, {"P/ERRORES.RST", std::nullopt}},
+       ""},
+      {"no flag file can be created",
+       {"/E:filing.txt", "/F:nodir/flag.txt"},
+       {{Prep::kDir, "FLAG.TXT"}},
+       {{"P/ERRORES.TXT", Line("ERRBAND")}, {"P/ERRORES.RST", std::nullopt}},
+       ""},
+  };
+  for (const RunCase& c : cases) CheckRun(c, kOffscreen);
+}
+
+TEST_F(Printmod, ChoosesTheOffscreenPlatformItself) {
+  CheckRun({"clean", {"/E:filing.txt"}, {}, {{"P/ERRORES.RST", ""}}, ""}, {"LC_ALL=C.UTF-8"});
+}
+
+// Locales compiled for the test: the C locale with other numeric conventions.
+class PrintmodLocales : public Printmod {
+ protected:
+  static void SetUpTestSuite() {
+    Printmod::SetUpTestSuite();
+    s_dir = new TempDir;
+    std::ifstream in("/usr/share/i18n/locales/C");
+    std::stringstream source;
+    source << in.rdbuf();
+    const std::string c = source.str();
+    std::size_t from = c.find("\nLC_NUMERIC"), to = c.find("END LC_NUMERIC");
+    if (from == std::string::npos || to == std::string::npos) return;
+    for (const auto& [name, decimal, thousands] : kLocales) {
+      std::string numeric = "\nLC_NUMERIC\ndecimal_point \"" + std::string(decimal) + "\"\nthousands_sep \"" +
+                            std::string(thousands) + "\"\ngrouping 3;3\n";
+      std::string src = *s_dir / (std::string(name) + ".src");
+      WriteFile(src, c.substr(0, from) + numeric + c.substr(to));
+      std::string cmd = "localedef -c -i '" + src + "' -f UTF-8 '" + *s_dir / name + ".UTF-8' >/dev/null 2>&1";
+      if (std::system(cmd.c_str()) != 0 || !FileExists(*s_dir / name + ".UTF-8/LC_NUMERIC")) return;
+    }
+    s_ready = true;
+  }
+  static void TearDownTestSuite() {
+    delete s_dir;
+    s_dir = nullptr;
+  }
+
+  static constexpr std::tuple<const char*, const char*, const char*> kLocales[] = {
+      {"comma", "<U002C>", "<U002E>"},   // decimal ",", thousands "."
+      {"equal", "<U002C>", "<U002C>"},
+      {"blank", "<U002C>", "<U0020>"},
+      {"nbsp", "<U002C>", "<U00A0>"},    // two bytes in UTF-8
+      {"arabic", "<U066B>", "<U002E>"},  // two-byte decimal separator
+  };
+  static inline TempDir* s_dir = nullptr;
+  static inline bool s_ready = false;
+};
+
+TEST_F(PrintmodLocales, SeparatorChecks) {
+  if (!s_ready) GTEST_SKIP() << "localedef cannot build the test locales";
+  const struct {
+    const char* locale;
+    RunCase run;
+  } cases[] = {
+      {"comma", {"comma decimal", {"/E:filing.txt"}, {}, {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", ""}}, ""}},
+      {"equal",
+       {"equal separators", {"/E:filing.txt", "/R:list.txt"}, {},
+        {{"P/ERRORES.TXT", Line("WIN180")}, {"list.txt", std::nullopt}}, ""}},
+      {"blank", {"blank thousands", {"/E:filing.txt"}, {}, {{"P/ERRORES.TXT", Line("WIN181")}}, ""}},
+      {"nbsp",
+       {"two-byte thousands", {"/E:filing.txt", "/R:list.txt"}, {},
+        {{"P/ERRORES.TXT", Line("WIN184")}, {"list.txt", std::nullopt}, {"P/ERRORES.RST", std::nullopt}}, ""}},
+      {"arabic", {"two-byte decimal", {"/E:filing.txt"}, {}, {{"P/ERRORES.TXT", Line("WIN183")}}, ""}},
+  };
+  for (const auto& c : cases)
+    CheckRun(c.run, {"QT_QPA_PLATFORM=offscreen", "LOCPATH=" + s_dir->path(),
+                     "LC_ALL=" + std::string(c.locale) + ".UTF-8"});
+}
+
+}  // namespace
