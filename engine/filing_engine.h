@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/code_tables.h"
 #include "engine/engine_host.h"
 #include "engine/error_listing.h"
 #include "engine/message_file.h"
+#include "engine/table_code_memo.h"
 #include "platform/text_reader.h"
 
 // What a report belongs to; it decides the header and the indent.
@@ -28,6 +30,13 @@ class CFilingEngine {
   CFilingEngine& operator=(const CFilingEngine&) = delete;
 
   const CEngineHost& Host() const { return m_host; }
+
+  // The code tables of the program directory, read on first use and kept for
+  // the life of the engine.
+  CCodeTables& CodeTables();
+  // True when a line of the code table begins with the value; answers are
+  // kept, so that each value is looked up in the tables once.
+  bool IsTableCode(std::string_view table, int keyWidth, std::string_view value);
 
   // Reports one finding: sets m_bErrors, looks the key up in the message file
   // and appends the entry (with the record header once per record) to the
@@ -82,5 +91,7 @@ class CFilingEngine {
   const CEngineHost& m_host;
   CErrorListing m_fileErrors;
   std::unique_ptr<CMessageFile> m_pMessages;
+  std::unique_ptr<CCodeTables> m_pCodeTables;
+  std::unique_ptr<CTableCodeMemo> m_pTableCodes;
   std::string m_listingBuffer;  // reused for the bytes of each report
 };

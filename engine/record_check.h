@@ -3,6 +3,7 @@
 // type and the cross-field rules of its records.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/field_def.h"
@@ -17,25 +18,53 @@ using KeyList = std::vector<std::string>;
 // leaves a trailing blank that the report cuts off.
 std::string CrossFieldKey(std::string_view type, int field, std::string_view code);
 
+// True when the value counts as empty for its type letter before a table or
+// special check: a zero amount for the numeric letters "9", "D", "F", "I",
+// "N" and "P", blanks (or nothing) for every other letter.
+bool IsBlankForType(std::string_view value, char type);
+
 class CRecordCheck {
  public:
-  CRecordCheck(CFilingEngine& engine, std::string type) : m_engine(engine), m_strType(std::move(type)) {}
+  CRecordCheck(CFilingEngine& engine, std::string type) : m_strType(std::move(type)), m_engine(engine) {}
   virtual ~CRecordCheck() = default;
   CRecordCheck(const CRecordCheck&) = delete;
   CRecordCheck& operator=(const CRecordCheck&) = delete;
 
   // Appends the keys of the record's cross-field rules to `keys`.
   virtual bool CheckRecord(KeyList& keys) = 0;
-  // Field n (from 1) of m_strRecord; fewer characters where the record ends sooner.
+  // Field n (from 1) of m_strRecord; fewer characters where the record ends
+  // sooner. GetField answers false, with an empty text, when there is no
+  // field n.
   bool GetField(int n, std::string& out) const;
-  std::string_view Field(int n) const;
+  std::string_view Field(int n) const {
+    if (n < 1 || static_cast<std::size_t>(n) > m_arrFields.GetSize()) return {};
+    const CFieldDef& def = m_arrFields[static_cast<std::size_t>(n - 1)];
+    const std::size_t start = static_cast<std::size_t>(def.m_nStart);
+    if (start >= m_strRecord.size()) return {};
+    return std::string_view(m_strRecord).substr(start, static_cast<std::size_t>(def.m_nLength));
+  }
   // A one-character text holding the field's first allowed character.
   std::string GetFieldFlag(int n) const;
   // Empties m_arrFields and appends the descriptors of the record type.
   virtual void DefineFields() = 0;
 
+  // True when the value holds a character other than `ch`; false for the
+  // empty value.
+  static bool HasOtherThan(std::string_view value, char ch) {
+    for (char c : value)
+      if (c != ch) return true;
+    return false;
+  }
+  // True when the value holds a character that is neither `ch` nor a blank.
+  static bool HasOtherThanOrBlank(std::string_view value, char ch) {
+    for (char c : value)
+      if (c != ch && c != ' ') return true;
+    return false;
+  }
+
   // The single checks of one field value against its descriptor; 1 when the
-  // value is valid.
+  // value is valid. Only the table check reads anything beyond its
+  // arguments: the code tables of the engine.
   int CheckFixedValue(std::string_view value, const CFieldDef& def) const;
   int CheckFieldFormat(std::string_view value, const CFieldDef& def) const;
   int CheckTable(std::string_view value, const CFieldDef& def) const;

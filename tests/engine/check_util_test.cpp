@@ -103,8 +103,10 @@ TEST(CheckUtilCheckName, ByClass) {
       {nif::kDni, "AB C", true},  // unpadded: the second word ends the text
       {nif::kDni, Field("GARCIA"), false},
       {nif::kDni, "GARCIA", false},
+      {nif::kDni, "GARCIA ", false},  // the first blank ends the text
       {nif::kDni, Field("GARCIA  LOPEZ"), false},  // two blanks after the first word
       {nif::kDni, Field("AAA LOPEZ"), false},
+      {nif::kDni, Field("AAB LOPEZ"), true},
       {nif::kDni, Field(" GARCIA LOPEZ"), false},
       {nif::kDni, Field("G GARCIA"), false},  // second character a blank
       {nif::kDni, Field("GARC\xCD" "A LOPEZ"), false},

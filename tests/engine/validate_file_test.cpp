@@ -1,9 +1,13 @@
 // The whole-file passes on small files, with a message file whose texts are
-// the keys themselves, so the listing shows which findings came in which order.
+// the keys themselves, so the listing shows which findings came in which order,
+// and the code tables that the build puts beside the programs.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/filing_engine.h"
 #include "tests/support/filing_records.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_host.h"
 
@@ -21,6 +25,8 @@ class WholeFile : public ::testing::Test {
     for (const char* k : kKeys) messages += std::string(k) + std::string(8 - std::string(k).size(), ' ') + "m" + k + "\r\n";
     WriteFile(dir / "ERROR847.TXT", messages);
     WriteFile(dir / "list.txt", "");
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltProgramDir()))
+      if (entry.path().extension() == ".TAB") std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
   }
 
   // Runs the validation on the bytes and answers the listing.

@@ -54,12 +54,14 @@ std::string RecipientRecord(std::int64_t amount, std::int64_t withholding) {
   Put(r, 109, std::string(13, '0'));
   Put(r, 122, std::string(13, '0'));
   Put(r, 135, std::string(13, '0'));
-  Put(r, 148, "0000");
+  // Key letter "A" asks for a year of birth, a family situation and a
+  // relation type; the year in field 16 lies before the filing year.
+  Put(r, 148, "2004");
   Put(r, 152, "0");
-  Put(r, 153, "0000");
-  Put(r, 157, "0");
+  Put(r, 153, "1980");
+  Put(r, 157, "3");
   Put(r, 167, "0");
-  Put(r, 168, "0");
+  Put(r, 168, "1");
   Put(r, 169, "00");
   Put(r, 171, std::string(52, '0'));
   Put(r, 223, std::string(28, '0'));

@@ -1,0 +1,23 @@
+// The field lists of the three record checkers, filled from the field tables.
+#include <span>
+
+#include "engine/field_tables.h"
+#include "engine/record_check.h"
+
+namespace {
+
+void FillFields(CFieldDefList& list, std::span<const FieldRow> rows) {
+  list.RemoveAll();
+  list.Reserve(rows.size());
+  for (const FieldRow& r : rows)
+    list.AddFieldDef(r.first - 1, r.length, r.type, r.min, r.max, r.table, r.keyWidth, r.special, r.fixed,
+                     r.mandatory, r.value1, r.value2);
+}
+
+}  // namespace
+
+void CPresenterCheck::DefineFields() { FillFields(m_arrFields, kPresenterFields); }
+
+void CDeclarantCheck::DefineFields() { FillFields(m_arrFields, kDeclarantFields); }
+
+void CRecipientCheck::DefineFields() { FillFields(m_arrFields, kRecipientFields); }

@@ -1,0 +1,108 @@
+// The recipient's tax ids and name, the subkey against the key letter, and the
+// key-letter and subkey matrix.
+#include "engine/check_util.h"
+#include "engine/cross_field_rules.h"
+#include "engine/field_values.h"
+#include "engine/nif.h"
+#include "engine/recipient_key_matrix.h"
+#include "engine/recipient_rules.h"
+
+namespace recipient_rules {
+
+namespace {
+
+using field_values::IsBlank;
+using field_values::IsZeros;
+using field_values::IsZerosOrBlanks;
+
+// A second tax id is only for recipients born in this year or later.
+constexpr std::int64_t kFirstMinorBirthYear = 1987;
+// Legal entities whose ids begin with this letter are non-resident.
+constexpr char kNonResidentLetter = 'N';
+
+bool IsPerson(NifClass c) { return c == nif::kDni || c == nif::kKlm || c == nif::kNie; }
+
+// Fields 18 to 48 hold nothing: field 20 (a tax id) blank, every other one zeros.
+bool AreEmpty18To48(const CRecordCheck& check) {
+  for (int n = kBirthYear; n <= kLastField; ++n) {
+    const std::string_view v = check.Field(n);
+    if (n == kSpouseNif ? !IsBlank(v) : !IsZeros(v)) return false;
+  }
+  return true;
+}
+
+bool Holds(const CRecordCheck& check, const recipient_keys::KeyRuleDef& rule, NifClass declarant) {
+  using enum recipient_keys::KeyDemand;
+  switch (rule.demand) {
+    case kDeclarantOfClass22:
+      return declarant == nif::kCifLetterOnly;
+    case kDeclarantNotOfClass22:
+      return declarant != nif::kCifLetterOnly;
+    case kZeros:
+      return IsZeros(check.Field(rule.field));
+    case kZerosOrBlanks:
+      return IsZerosOrBlanks(check.Field(rule.field));
+    case kEmpty18To48:
+      return AreEmpty18To48(check);
+  }
+  return true;
+}
+
+}  // namespace
+
+void CheckFields05To07(const CRecordCheck& check, KeyList& keys) {
+  const std::string_view nif = check.Field(kNif);
+  const bool hasNif = !IsBlank(nif);
+  const bool hasRepresentative = !IsBlank(check.Field(kRepresentativeNif));
+  if (!hasNif && !hasRepresentative) AddKey(keys, check, RuleKey{5, "02A"});
+  if (hasNif && hasRepresentative) AddKey(keys, check, RuleKey{5, "02B"});
+
+  const char keyLetter = KeyLetter(check);
+  NifClass nameClass = nif::kDni;  // a recipient without a tax id is named as a person
+  if (hasNif) {
+    const NifClass c = ClassifyNif(nif);
+    nameClass = c;
+    if (IsOneOf(keyLetter, recipient_keys::kPersonLetters)) {
+      if (!IsPerson(c)) AddKey(keys, check, RuleKey{5, "02D"});
+    } else {
+      const bool nonResident = c == nif::kCifLetterOnly && nif[0] == kNonResidentLetter;
+      if (!IsPerson(c) && c != nif::kCifEgh && !nonResident) AddKey(keys, check, RuleKey{5, "02E"});
+    }
+    if (nif == check.Field(kDeclarantNif)) AddKey(keys, check, RuleKey{5, "02H"});
+  }
+
+  if (hasRepresentative && recipient_keys::TakesPersonalData(keyLetter, SubkeyNumber(check))) {
+    const std::string_view birthYear = check.Field(kBirthYear);
+    if (IsBlank(birthYear) || field_values::Number(birthYear) < kFirstMinorBirthYear)
+      AddKey(keys, check, RuleKey{6, "02B"});
+  }
+
+  if (!CCheckUtil::CheckName(nameClass, check.Field(kName))) AddKey(keys, check, RuleKey{7, "02 "});
+}
+
+void CheckSubkey(const CRecordCheck& check, KeyList& keys) {
+  const std::int64_t subkey = SubkeyNumber(check);
+  const recipient_keys::SubkeyRange* range = recipient_keys::FindSubkeyRange(KeyLetter(check));
+  if (!range) {
+    if (subkey != 0) AddKey(keys, check, RuleKey{9, "02E"});
+  } else if (subkey == 0) {
+    AddKey(keys, check, RuleKey{10, "02A"});
+  } else if (subkey > range->highest) {
+    AddKey(keys, check, RuleKey{10, "02B"});
+  }
+}
+
+void CheckKeyFields(const CRecordCheck& check, KeyList& keys) {
+  using recipient_keys::KeyRule;
+  const std::int64_t subkey = SubkeyNumber(check);
+  const auto rules = recipient_keys::KeyRulesFor(KeyLetter(check), subkey);
+  if (rules.empty()) return;
+  const NifClass declarant = ClassifyNif(check.Field(kDeclarantNif));
+  for (KeyRule rule : rules) {
+    if (rule == KeyRule::kF13Listed && !recipient_keys::IsLSubkeyWithoutKind(subkey)) continue;
+    const recipient_keys::KeyRuleDef& def = recipient_keys::DefinitionOf(rule);
+    if (!Holds(check, def, declarant)) AddKey(keys, check, def.finding);
+  }
+}
+
+}  // namespace recipient_rules

@@ -1,0 +1,75 @@
+// checkmod on small filings with field findings: the listing, byte for byte,
+// with a header once per record and the keys in the order of the checks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/filing_records.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRecipientHeader = " 12345678Z PEREZ MARTIN ANA                         (B12345674)\r\n";
+
+class CheckmodFields : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& entry : fs::directory_iterator(BuiltProgramDir())) {
+      std::string name = entry.path().filename().string();
+      if (name == "checkmod" || entry.path().extension() == ".TAB") fs::copy_file(entry.path(), prog / name);
+    }
+    // Texts that show which key was reported.
+    std::string messages;
+    for (const char* k : {"10301", "20301", "20801", "20801C", "20803", "20901C", "21701", "21801C"})
+      messages += std::string(k) + std::string(8 - std::string(k).size(), ' ') + "m" + k + "\r\n";
+    WriteFile(prog / "ERROR847.TXT", messages);
+  }
+
+  // Runs checkmod on the records and answers the listing.
+  std::string Listing(const std::vector<std::string>& records) {
+    WriteFile(cwd / "filing.txt", FilingBytes(records));
+    ProgramResult r = RunProgram(prog / "checkmod", {"/E:filing.txt", "/R:list.txt"}, cwd.path(), 30);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.standardError, "");
+    return FileExists(cwd / "list.txt") ? ReadFile(cwd / "list.txt") : std::string();
+  }
+
+  TempDir prog;
+  TempDir cwd;
+};
+
+std::string Entry(const std::string& key) { return "        " + key + " m" + key + "\r\n"; }
+
+TEST_F(CheckmodFields, FindingsUnderTheirRecords) {
+  std::vector<std::string> records = CleanFiling(5);
+  Put(records[2], 76, "00");                                   // province of zeros
+  Put(records[3], 78, "Z");                                    // key letter not listed
+  Put(records[3], 168, "0");
+  Put(records[4], 76, "ZZ");                                   // several fields
+  Put(records[4], 152, " ");
+  Put(records[4], 153, "2006");
+  Put(records[5], 229, std::string(10, ' '));                  // blank counts pass in checkmod
+  EXPECT_EQ(Listing(records), std::string("000003") + kRecipientHeader + Entry("20803") +
+                                  "000004" + kRecipientHeader + Entry("20901C") +
+                                  "000005" + kRecipientHeader + Entry("20801") + Entry("20801C") + Entry("21701") +
+                                  Entry("21801C"));
+  EXPECT_FALSE(FileExists(cwd / "list.RST"));
+}
+
+TEST_F(CheckmodFields, DeclarantAndRecipientOfAnotherYear) {
+  std::vector<std::string> records = CleanFiling(1);
+  for (std::string& r : records) Put(r, 5, "2004");
+  const std::string declarantName = "EMPRESA DE PRUEBAS SA" + std::string(40 - 21, ' ');
+  EXPECT_EQ(Listing(records), "000001 B12345674 " + declarantName + "\r\n" + Entry("10301") +
+                                  "000002" + kRecipientHeader + Entry("20301"));
+}
+
+TEST_F(CheckmodFields, CleanFilingLeavesNoListing) {
+  EXPECT_EQ(Listing(CleanFiling(3)), "");
+  EXPECT_TRUE(FileExists(cwd / "list.RST"));
+}
+
+}  // namespace
