@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DFORM847_TESTS=OFF -DFORM847_PRINTMOD=OFF >/dev/null
-cmake --build build -j "$(nproc)" --target checkmod support_files
+cmake -S . -B build-demo -G Ninja -DCMAKE_BUILD_TYPE=Release -DFORM847_TESTS=OFF -DFORM847_PRINTMOD=OFF >/dev/null
+cmake --build build-demo -j "$(nproc)" --target checkmod support_files
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 show() {  # the files are Windows-1252; show them readable
@@ -15,7 +15,7 @@ show() {  # the files are Windows-1252; show them readable
 for sample in clean-filing filing-with-findings; do
   echo "== checkmod /E:examples/$sample.txt /R:$out/$sample.txt"
   set +e
-  build/bin/checkmod "/E:examples/$sample.txt" "/R:$out/$sample.txt" "/F:$out/flag.txt"
+  build-demo/bin/checkmod "/E:examples/$sample.txt" "/R:$out/$sample.txt" "/F:$out/flag.txt"
   code=$?
   set -e
   echo "exit code: $code"
