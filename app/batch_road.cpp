@@ -142,15 +142,9 @@ bool CQelApp::RunBatchRoad() {
     return IsSameFile(name, data) || IsSameFile(name, cover) || IsSameFile(name, view.m_strErrorFile) ||
            IsSameFile(name, status);
   };
-  switch (WriteFlagFile(view.m_strFlagFile, fallbackClashes)) {
-    case FlagFileResult::kWritten:
-      break;
-    case FlagFileResult::kFallbackClashes:
-      view.ReportError("WIN200");
-      return stopAndRemoveStatus();
-    case FlagFileResult::kNotWritten:
-      view.ReportError("ERRBAND");
-      return stopAndRemoveStatus();
+  if (const char* fault = WriteFlagFile(view.m_strFlagFile, fallbackClashes)) {
+    view.ReportError(fault);
+    return stopAndRemoveStatus();
   }
 
   if (!view.m_bErrors) view.ValidateFile();

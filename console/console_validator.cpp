@@ -123,15 +123,9 @@ int CConsoleValidator::Run() {
     return StopRun();
   }
 
-  switch (WriteFlagFile(engine.m_strFlagFile, flagClashes)) {
-    case FlagFileResult::kWritten:
-      break;
-    case FlagFileResult::kFallbackClashes:
-      engine.ReportError("WIN200");
-      return StopRun();
-    case FlagFileResult::kNotWritten:
-      engine.ReportError("ERRBAND");
-      return StopRun();
+  if (const char* fault = WriteFlagFile(engine.m_strFlagFile, flagClashes)) {
+    engine.ReportError(fault);
+    return StopRun();
   }
 
   if (!engine.m_bErrors) engine.ValidateFile();

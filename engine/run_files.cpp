@@ -20,9 +20,9 @@ std::string StatusFileName(std::string_view listing) {
   return status;
 }
 
-FlagFileResult WriteFlagFile(std::string& name, const std::function<bool(const std::string&)>& fallbackClashes) {
-  if (platform::WriteWholeFile(name, kFlagText)) return FlagFileResult::kWritten;
+const char* WriteFlagFile(std::string& name, const std::function<bool(const std::string&)>& fallbackClashes) {
+  if (platform::WriteWholeFile(name, kFlagText)) return nullptr;
   name = std::string(kDefaultFlagFile);
-  if (fallbackClashes(name)) return FlagFileResult::kFallbackClashes;
-  return platform::WriteWholeFile(name, kFlagText) ? FlagFileResult::kWritten : FlagFileResult::kNotWritten;
+  if (fallbackClashes(name)) return "WIN200";
+  return platform::WriteWholeFile(name, kFlagText) ? nullptr : "ERRBAND";
 }

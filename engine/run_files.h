@@ -32,13 +32,10 @@ inline constexpr std::string_view kDefaultFlagFile = "FLAG.TXT";
 // What the flag file holds while a run works.
 inline constexpr std::string_view kFlagText = "ESPERANDO FINAL EJECUCI\xD3N";
 
-enum class FlagFileResult {
-  kWritten,          // `name` holds the flag text
-  kFallbackClashes,  // `name` failed and FLAG.TXT is one of the run's other files
-  kNotWritten,       // neither `name` nor FLAG.TXT could be written
-};
-
 // Writes the flag text into `name`. When that file cannot be created, `name`
 // becomes FLAG.TXT in the current directory and is tried once more, unless
 // `fallbackClashes` says that FLAG.TXT is a file the run must not overwrite.
-FlagFileResult WriteFlagFile(std::string& name, const std::function<bool(const std::string&)>& fallbackClashes);
+// Answers nullptr when the flag file was written, else the error key to
+// report: "WIN200" for a fallback that clashes, "ERRBAND" when neither name
+// could be written.
+const char* WriteFlagFile(std::string& name, const std::function<bool(const std::string&)>& fallbackClashes);

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "tests/support/filing_records.h"
+#include "tests/support/key_messages.h"
+#include "tests/support/program_sandbox.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,7 +23,7 @@ namespace fs = std::filesystem;
 // two lines at 65.
 const std::string kLongText = std::string(40, 'a') + " " + std::string(29, 'b');
 
-std::string Line(const std::string& key) { return key + " m" + key + "\r\n"; }
+const auto Line = EchoLine;
 
 // What a message box writes to standard error without a display.
 std::string Box(const std::string& utf8Text) { return "M\xC3\xB3" "dulo de prevalidaci\xC3\xB3n: " + utf8Text + "\n"; }
@@ -40,19 +42,12 @@ std::string CoverLine() {
 
 // A program directory and a current directory for one run. Names starting
 // with "P/" are in the program directory, all others in the current one.
-class Sandbox {
+class Sandbox : public ProgramSandbox {
  public:
-  Sandbox() {
-    for (const auto& entry : fs::directory_iterator(BuiltProgramDir())) {
-      std::string name = entry.path().filename().string();
-      if (name == "printmod" || entry.path().extension() == ".TAB")
-        fs::copy_file(entry.path(), prog / name);
-    }
+  Sandbox() : ProgramSandbox("printmod") {
     // Texts that show which key was reported; the real texts are tested apart.
-    std::string messages;
-    for (const char* k : {"90006", "90018", "90019", "RESULT0", "RESULT1", "RESULT2", "WIN131", "WIN180", "WIN181",
-                          "WIN182", "WIN183", "WIN184", "WIN200", "ERRBAND", "ERRTAM"})
-      messages += std::string(k) + std::string(8 - std::string(k).size(), ' ') + "m" + k + "\r\n";
+    std::string messages = EchoMessages({"90006", "90018", "90019", "RESULT0", "RESULT1", "RESULT2", "WIN131", "WIN180",
+                                         "WIN181", "WIN182", "WIN183", "WIN184", "WIN200", "ERRBAND", "ERRTAM"});
     messages += "90007   " + kLongText + "\r\n";
     WriteFile(prog / "ERROR847.TXT", messages);
     WriteFile(cwd / "filing.txt", FilingBytes(CleanFiling(3)));
@@ -74,11 +69,9 @@ class Sandbox {
     std::vector<std::string> expanded;
     for (const std::string& a : args) expanded.push_back(Expand(a));
     env.push_back("XDG_RUNTIME_DIR=" + runtime.path());
-    return RunProgram(prog / "printmod", expanded, cwd.path(), 60, env);
+    return RunProgram(Program(), expanded, cwd.path(), 60, env);
   }
 
-  TempDir prog;
-  TempDir cwd;
   TempDir runtime;
 };
 

@@ -3,16 +3,10 @@
 // in the order of the rules, under one header per record.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
-
-#include "tests/support/filing_records.h"
-#include "tests/support/run_program.h"
-#include "tests/support/temp_dir.h"
+#include "tests/console/checkmod_listing.h"
+#include "tests/support/key_messages.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string kDeclarantNif = "B12345674";
 
@@ -21,38 +15,13 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
-class CheckmodCrossField : public ::testing::Test {
+class CheckmodCrossField : public CheckmodListing {
  protected:
-  void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(BuiltProgramDir())) {
-      std::string name = entry.path().filename().string();
-      if (name == "checkmod" || entry.path().extension() == ".TAB") fs::copy_file(entry.path(), prog / name);
-    }
-    // Every key of the shipped message file, with a text that shows the key.
-    std::istringstream shipped(ReadFile(SourceDir() + "support/ERROR847.TXT"));
-    std::string messages;
-    for (std::string line; std::getline(shipped, line);) {
-      std::string key = line.substr(0, 7);
-      key.erase(key.find_last_not_of(' ') + 1);
-      messages += Padded(key, 8) + "m" + key + "\r\n";
-    }
-    WriteFile(prog / "ERROR847.TXT", messages);
-  }
-
-  // Runs checkmod on the records and answers the listing.
-  std::string Listing(const std::vector<std::string>& records) {
-    WriteFile(cwd / "filing.txt", FilingBytes(records));
-    ProgramResult r = RunProgram(prog / "checkmod", {"/E:filing.txt", "/R:list.txt"}, cwd.path(), 30);
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.standardError, "");
-    return FileExists(cwd / "list.txt") ? ReadFile(cwd / "list.txt") : std::string();
-  }
-
-  TempDir prog;
-  TempDir cwd;
+  // Every key of the shipped message file, with a text that shows the key.
+  void SetUp() override { WriteFile(prog / "ERROR847.TXT", EchoMessages(ShippedMessageKeys())); }
 };
 
-std::string Entry(const std::string& key) { return "        " + key + " m" + key + "\r\n"; }
+const auto Entry = EchoEntry;
 
 std::string DeclarantHeader() {
   return "000001 " + kDeclarantNif + " " + Padded("EMPRESA DE PRUEBAS SA", 40) + "\r\n";

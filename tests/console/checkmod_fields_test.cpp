@@ -2,46 +2,23 @@
 // with a header once per record and the keys in the order of the checks.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "tests/support/filing_records.h"
-#include "tests/support/run_program.h"
-#include "tests/support/temp_dir.h"
+#include "tests/console/checkmod_listing.h"
+#include "tests/support/key_messages.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kRecipientHeader = " 12345678Z PEREZ MARTIN ANA                         (B12345674)\r\n";
 
-class CheckmodFields : public ::testing::Test {
+class CheckmodFields : public CheckmodListing {
  protected:
   void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(BuiltProgramDir())) {
-      std::string name = entry.path().filename().string();
-      if (name == "checkmod" || entry.path().extension() == ".TAB") fs::copy_file(entry.path(), prog / name);
-    }
     // Texts that show which key was reported.
-    std::string messages;
-    for (const char* k : {"10301", "20301", "20801", "20801C", "20803", "20901C", "21701", "21801C"})
-      messages += std::string(k) + std::string(8 - std::string(k).size(), ' ') + "m" + k + "\r\n";
-    WriteFile(prog / "ERROR847.TXT", messages);
+    WriteFile(prog / "ERROR847.TXT",
+              EchoMessages({"10301", "20301", "20801", "20801C", "20803", "20901C", "21701", "21801C"}));
   }
-
-  // Runs checkmod on the records and answers the listing.
-  std::string Listing(const std::vector<std::string>& records) {
-    WriteFile(cwd / "filing.txt", FilingBytes(records));
-    ProgramResult r = RunProgram(prog / "checkmod", {"/E:filing.txt", "/R:list.txt"}, cwd.path(), 30);
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.standardError, "");
-    return FileExists(cwd / "list.txt") ? ReadFile(cwd / "list.txt") : std::string();
-  }
-
-  TempDir prog;
-  TempDir cwd;
 };
 
-std::string Entry(const std::string& key) { return "        " + key + " m" + key + "\r\n"; }
+const auto Entry = EchoEntry;
 
 TEST_F(CheckmodFields, FindingsUnderTheirRecords) {
   std::vector<std::string> records = CleanFiling(5);

@@ -11,15 +11,9 @@
 
 namespace {
 
-std::string PresenterRecord(const char* code17) {
-  std::string r(250, ' ');
-  Put(r, 1, "08472005");
-  Put(r, 9, "B12345674");
-  Put(r, 18, "GESTORIA DE PRUEBAS SL");
-  Put(r, 60, "MAYOR");
-  Put(r, 96, "MADRID");
+std::string PresenterWithCode(const char* code17) {
+  std::string r = PresenterRecord();
   Put(r, 124, code17);
-  Put(r, 134, "GARCIA LOPEZ JUAN");
   return r;
 }
 
@@ -34,7 +28,7 @@ TEST(CheckmodPresenterRules, Field17TakesOnlyDAndC) {
   CValidationEngine engine(host);
   for (const auto& c : cases) {
     CPresenterCheck check(engine);
-    check.m_strRecord = PresenterRecord(c.code);
+    check.m_strRecord = PresenterWithCode(c.code);
     check.DefineFields();
     KeyList keys;
     check.CheckRecord(keys);
@@ -46,7 +40,7 @@ TEST(CheckmodPresenterRules, OtherRulesAsInThePrintProgram) {
   CConsoleValidator host({});
   CValidationEngine engine(host);
   CPresenterCheck check(engine);
-  std::string record = PresenterRecord("T");
+  std::string record = PresenterWithCode("T");
   Put(record, 18, std::string(40, ' '));
   Put(record, 60, " MAYOR");
   Put(record, 96, " MADRID");

@@ -6,8 +6,9 @@
 #include <sys/stat.h>
 
 #include "tests/support/filing_records.h"
+#include "tests/support/key_messages.h"
+#include "tests/support/program_sandbox.h"
 #include "tests/support/run_program.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -16,37 +17,28 @@ namespace fs = std::filesystem;
 const std::string kSuccess = "Validaci\xF3n realizada satisfactoriamente";
 const std::string kFlagText = "ESPERANDO FINAL EJECUCI\xD3N";
 
-class Checkmod : public ::testing::Test {
+class Checkmod : public ::testing::Test, public ProgramSandbox {
  protected:
+  Checkmod() : ProgramSandbox("checkmod") {}
+
   void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(BuiltProgramDir())) {
-      std::string name = entry.path().filename().string();
-      if (name == "checkmod" || entry.path().extension() == ".TAB" || name == "ERROR847.TXT")
-        fs::copy_file(entry.path(), prog / name);
-    }
     // Texts that show which key was reported; the real texts are tested apart.
-    std::string messages;
-    for (const char* k : {"90006", "90018", "90022", "90028", "RESULT0", "RESULT1", "RESULT2", "WIN131", "WIN182",
-                          "WIN200", "ERRBAND", "ERRTAM", "T1ST2"})
-      messages += std::string(k) + std::string(8 - std::string(k).size(), ' ') + "m" + k + "\r\n";
-    WriteFile(prog / "ERROR847.TXT", messages);
+    WriteFile(prog / "ERROR847.TXT", EchoMessages({"90006", "90018", "90022", "90028", "RESULT0", "RESULT1", "RESULT2",
+                                                   "WIN131", "WIN182", "WIN200", "ERRBAND", "ERRTAM", "T1ST2"}));
     WriteFile(cwd / "filing.txt", FilingBytes(CleanFiling(3)));
   }
 
   int Run(const std::vector<std::string>& args) {
-    ProgramResult r = RunProgram(prog / "checkmod", args, cwd.path(), 30);
+    ProgramResult r = RunProgram(Program(), args, cwd.path(), 30);
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.standardError, "");
     return r.exitCode;
   }
 
   std::string DefaultListing() { return ReadFile(prog / "ERRORES.TXT"); }
-
-  TempDir prog;
-  TempDir cwd;
 };
 
-std::string Line(const std::string& key) { return key + " m" + key + "\r\n"; }
+const auto Line = EchoLine;
 
 TEST_F(Checkmod, CleanFileWithTheDefaultListing) {
   EXPECT_EQ(Run({"/E:filing.txt"}), 1);

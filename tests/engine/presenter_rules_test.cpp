@@ -9,25 +9,6 @@
 
 namespace {
 
-std::string PresenterRecord() {
-  std::string r(250, ' ');
-  Put(r, 1, "08472005");
-  Put(r, 9, "B12345674");
-  Put(r, 18, "GESTORIA DE PRUEBAS SL");
-  Put(r, 58, "CL");
-  Put(r, 60, "MAYOR");
-  Put(r, 80, "00001");
-  Put(r, 91, "28001");
-  Put(r, 96, "MADRID");
-  Put(r, 108, "28");
-  Put(r, 110, "00002");
-  Put(r, 115, "000000003");
-  Put(r, 124, "D");
-  Put(r, 125, "912345678");
-  Put(r, 134, "GARCIA LOPEZ JUAN");
-  return r;
-}
-
 TEST(PresenterRules, KeysInRuleOrder) {
   const std::string blankName = Name("");
   const RuleCase cases[] = {

@@ -7,13 +7,14 @@
 
 #include "engine/filing_engine.h"
 #include "tests/support/filing_records.h"
+#include "tests/support/key_messages.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_host.h"
 
 namespace {
 
-const char* const kKeys[] = {"90006", "90011", "90019", "90022", "90023", "90027", "90007", "ERRTAM", "DAT001",
+const std::vector<std::string> kKeys = {"90006", "90011", "90019", "90022", "90023", "90027", "90007", "ERRTAM", "DAT001",
                              "WIN117", "WIN118", "WIN120", "INDCM1", "10901C", "T2ST1", "TIPERR", "T0ST1",
                              "T0ST1A", "T1ST2", "IMPPER", "IMPRET", "TOTPER", "20010I", "01501", "01501C",
                              "01603", "01601", "11309", "11310"};
@@ -21,9 +22,7 @@ const char* const kKeys[] = {"90006", "90011", "90019", "90022", "90023", "90027
 class WholeFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string messages;
-    for (const char* k : kKeys) messages += std::string(k) + std::string(8 - std::string(k).size(), ' ') + "m" + k + "\r\n";
-    WriteFile(dir / "ERROR847.TXT", messages);
+    WriteFile(dir / "ERROR847.TXT", EchoMessages(kKeys));
     WriteFile(dir / "list.txt", "");
     for (const auto& entry : std::filesystem::directory_iterator(BuiltProgramDir()))
       if (entry.path().extension() == ".TAB") std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
@@ -47,7 +46,7 @@ class WholeFile : public ::testing::Test {
   bool errors = false;
 };
 
-std::string Line(const std::string& key) { return key + " m" + key + "\r\n"; }
+const auto Line = EchoLine;
 
 TEST_F(WholeFile, CleanFileReportsNothing) {
   EXPECT_EQ(Validate(FilingBytes(CleanFiling(3))), "");

@@ -19,17 +19,6 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
-std::string PresenterRecord() {
-  std::string r(250, ' ');
-  Put(r, 1, "08472005B12345674");
-  Put(r, 18, "EMPRESA DE PRUEBAS SA");
-  Put(r, 58, "CLMAYOR");
-  Put(r, 80, "00012");
-  Put(r, 91, "28001MADRID");
-  Put(r, 108, "2800001000000001D912345678GARCIA LOPEZ JUAN");
-  return r;
-}
-
 class ValidateRecord : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -9,6 +9,8 @@
 // Overwrites the record from column `first` (1-based) with `value`.
 void Put(std::string& record, std::size_t first, std::string_view value);
 
+// A presenter record that passes the field checks and the cross-field rules.
+std::string PresenterRecord();
 // A declarant record declaring `recipients` recipients and the given totals.
 std::string DeclarantRecord(int recipients, std::int64_t amount, std::int64_t withholding);
 // A recipient record of the declarant above with the amount in field 11 and
