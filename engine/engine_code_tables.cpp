@@ -5,6 +5,12 @@ CCodeTables& CFilingEngine::CodeTables() {
   return *m_pCodeTables;
 }
 
+void CFilingEngine::ForgetSupportFiles() {
+  m_pTableCodes.reset();
+  m_pCodeTables.reset();
+  m_pMessages.reset();
+}
+
 bool CFilingEngine::IsTableCode(std::string_view table, int keyWidth, std::string_view value) {
   if (!m_pTableCodes) m_pTableCodes = std::make_unique<CTableCodeMemo>(CodeTables());
   return m_pTableCodes->Contains(table, keyWidth, value);

@@ -84,6 +84,8 @@ class CFilingEngine {
   virtual bool CheckCover() { return true; }
 
  private:
+  // Every run reads the message file and the code tables afresh, once.
+  void ForgetSupportFiles();
   bool LengthPass();
   bool CountPass();
   void RecordPass();

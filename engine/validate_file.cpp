@@ -27,6 +27,7 @@ void CFilingEngine::ValidateFile() {
   m_nRecord = 0;
   m_nLastErrRecord = 0;
   m_fileData.Close();
+  ForgetSupportFiles();
 
   if (!m_fileData.Open(m_strDataFile)) {
     ReportError("90006");

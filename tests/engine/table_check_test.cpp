@@ -55,7 +55,7 @@ TEST(TableCheck, Lookups) {
 
 // The tables are read once and kept: a table that changes during a run is
 // still judged as first read.
-TEST(TableCheck, TablesAreReadOnceForTheEngine) {
+TEST(TableCheck, TablesAreReadOncePerRun) {
   TempDir dir;
   WriteFile(dir / "CCLAVE.TAB", "A\r\n");
   TestHost host(dir.path());
@@ -65,6 +65,9 @@ TEST(TableCheck, TablesAreReadOnceForTheEngine) {
   EXPECT_EQ(check.CheckTable("A", def), 1);
   WriteFile(dir / "CCLAVE.TAB", "B\r\n");
   EXPECT_EQ(check.CheckTable("A", def), 1);
+  engine.ValidateFile();  // the next run reads the table again
+  EXPECT_EQ(check.CheckTable("A", def), 0);
+  EXPECT_EQ(check.CheckTable("B", def), 1);
 }
 
 }  // namespace
