@@ -89,11 +89,18 @@ bool CQelApp::RunBatchRoad() {
   }
   const std::string status = StatusFileName(*listingPath);
   const std::string flagFile = flag.empty() ? std::string(kDefaultFlagFile) : flag;
-  for (const std::string& other : {data, cover, flagFile, view.m_strErrorFile}) {
+  for (const std::string& other : {data, cover, view.m_strErrorFile}) {
     if (IsSameFile(other, status)) {
       view.ReportError("RESULT1");
       return stop();
     }
+  }
+  if (IsSameFile(flagFile, status)) {
+    // The old status file is no input of the run: it goes, so that it cannot
+    // be read as this run's success.
+    view.ReportError("RESULT1");
+    DeleteFileQuietly(status);
+    return stop();
   }
   // From here on every stop removes the status file, so that no status of an
   // earlier run outlives this one.

@@ -1,6 +1,7 @@
 #include "app/qel_app.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -35,8 +36,13 @@ char* g_qtArgv[] = {g_qtProgramName, nullptr};
 // neither "/" nor "-" names a document to open.
 std::optional<std::string> DocumentToOpen(const std::vector<std::string>& args) {
   for (const std::string& arg : args)
-    if (arg.empty() || (arg.front() != '/' && arg.front() != '-')) return arg;
+    if (!arg.empty() && arg.front() != '/' && arg.front() != '-') return arg;
   return std::nullopt;
+}
+
+void EndOnFrameworkFailure(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  if (type == QtFatalMsg) std::_Exit(-1);
 }
 
 }  // namespace
@@ -44,7 +50,11 @@ std::optional<std::string> DocumentToOpen(const std::vector<std::string>& args) 
 CQelApp::CQelApp(std::vector<std::string> args) : m_args(std::move(args)) {
   m_userSeparators = ReadUserSeparators();
   if (!EnvironmentHasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // A framework that cannot start (no platform, no display connection) ends
+  // the process with -1 instead of aborting it.
+  QtMessageHandler previous = qInstallMessageHandler(EndOnFrameworkFailure);
   m_pQtApp = std::make_unique<QApplication>(g_qtArgc, g_qtArgv);
+  qInstallMessageHandler(previous);
   // Qt has taken the user's locale for every category; numbers stay in C.
   std::setlocale(LC_NUMERIC, "C");
 }

@@ -110,7 +110,8 @@ int CConsoleValidator::Run() {
   // The flag file is created and deleted by the run: it may be none of the
   // other files, whichever name it ends up with.
   auto flagClashes = [&](const std::string& name) {
-    return IsSameFile(name, data) || IsSameFile(name, engine.m_strErrorFile) || IsSameFile(name, status);
+    return IsSameFile(name, data) || IsSameFile(name, listing) || IsSameFile(name, engine.m_strErrorFile) ||
+           IsSameFile(name, status);
   };
   engine.m_strFlagFile = flag.empty() ? std::string(kDefaultFlagFile) : flag;
   if (flagClashes(engine.m_strFlagFile)) {

@@ -12,7 +12,8 @@ bool CreateEmptyFile(const std::string& path);
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
 // Deletes the file; a failure is ignored, as every deletion of the programs does.
 void DeleteFileQuietly(const std::string& path);
-// True when the file exists and can be opened for reading.
+// True when the name is a regular file that can be opened for reading (a
+// directory, as on the original platform, cannot).
 bool CanOpenForReading(const std::string& path);
 
 }  // namespace platform

@@ -89,6 +89,8 @@ TEST_F(Checkmod, SetUpStops) {
       {{"/E:filing.txt", "/R:list.txt", "/F:list.txt"}, "list.txt", Line("WIN200")},
       {{"/E:filing.txt", "/R:list.txt", "/F:list.RST"}, "list.txt", Line("WIN200")},
       {{"/E:list.RST", "/R:list.txt"}, "list.txt", Line("RESULT1")},
+      // The flag file names the listing that could not be created.
+      {{"/E:filing.txt", "/R:nodir/l.txt", "/F:nodir/l.txt"}, "", Line("WIN200")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.empty() ? std::string("no arguments") : c.args.back());
@@ -134,6 +136,7 @@ TEST_F(Checkmod, TheDataFileIsNeverWritten) {
 TEST_F(Checkmod, MissingSupportFileStopsAndRemovesTheOldStatus) {
   WriteFile(cwd / "list.RST", kSuccess);
   fs::remove(prog / "SIGLAS.TAB");
+  fs::create_directory(prog / "SIGLAS.TAB");  // a directory is no support file
   fs::remove(prog / "DELEG.TAB");
   EXPECT_EQ(Run({"/E:filing.txt", "/R:list.txt"}), 0);
   EXPECT_EQ(ReadFile(cwd / "list.txt"), Line("WIN131"));
