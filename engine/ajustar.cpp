@@ -2,11 +2,13 @@
 
 #include <cstddef>
 
+#include "engine/byte_set.h"
+
 namespace {
 
 constexpr std::array<int, 12> kDaysPerMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return lexical::kDecimalDigits.Contains(c); }
 
 // Decimal number in the manner of the C runtime's atoi, restricted to the
 // characters [begin, begin + count): leading blanks skipped, an optional

@@ -6,6 +6,7 @@
 
 #include "engine/byte_set.h"
 #include "engine/declaration_id_scheme.h"
+#include "platform/ascii.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ constexpr std::array<std::string_view, 12> kMonthNames = {
 // Shortest name that can pass: three characters.
 constexpr std::size_t kMinNameLength = 3;
 
-constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ bool CCheckUtil::IsMonthName(std::string_view text) {
   for (std::string_view month : kMonthNames) {
     if (text.size() > month.size()) continue;
     bool same = true;
-    for (std::size_t i = 0; i < text.size() && same; ++i) same = UpperAscii(text[i]) == month[i];
+    for (std::size_t i = 0; i < text.size() && same; ++i) same = platform::AsciiUpper(text[i]) == month[i];
     if (same) return true;
   }
   return false;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/byte_set.h"
+
 char g_chThousandsSep = '.';
 char g_chDecimalSep = ',';
 
@@ -9,7 +11,7 @@ namespace {
 
 constexpr std::size_t kMaxLength = 80;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return lexical::kDecimalDigits.Contains(c); }
 
 // A zero amount: blanks with a single "0" at the right.
 std::string ZeroText(std::size_t length) {

@@ -1,16 +1,7 @@
 #include "engine/message_file.h"
 
+#include "platform/command_line.h"
 #include "platform/text_reader.h"
-
-namespace {
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
-  return s;
-}
-}  // namespace
 
 void CMessageFile::Load() {
   m_bLoaded = true;
@@ -19,7 +10,7 @@ void CMessageFile::Load() {
   m_bAvailable = true;
   std::string line;
   while (reader.ReadLine(line)) {
-    std::string key(Trim(std::string_view(line).substr(0, 7)));
+    std::string key = platform::TrimWhite(std::string_view(line).substr(0, 7));
     std::string text = line.size() > 8 ? line.substr(8) : std::string();
     m_texts.try_emplace(std::move(key), std::move(text));  // the first line wins
   }
