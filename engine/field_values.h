@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/check_util.h"
 #include "engine/record_check.h"
 #include "engine/record_columns.h"
 
 namespace field_values {
 
 // Every character a blank.
-inline bool IsBlank(std::string_view field) { return !CRecordCheck::HasOtherThan(field, ' '); }
+inline bool IsBlank(std::string_view field) { return CCheckUtil::IsBlank(field); }
 
 // Every character a "0": a blank or partly blank field is not zeros.
 inline bool IsZeros(std::string_view field) { return !CRecordCheck::HasOtherThan(field, '0'); }
