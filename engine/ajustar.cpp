@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/byte_set.h"
+#include "engine/field_values.h"
 
 namespace {
 
@@ -33,11 +34,7 @@ bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 
 
 CAjustar::CAjustar() : m_nDaysPerMonth(kDaysPerMonth) {}
 
-bool CAjustar::IsAllZeros(const std::string& text) {
-    for (char c : text)
-        if (c != '0') return false;
-    return true;
-}
+bool CAjustar::IsAllZeros(const std::string& text) { return field_values::IsZeros(text); }
 
 std::string CAjustar::YmdToDmy(const std::string& ymd) {
     std::string padded = ymd;

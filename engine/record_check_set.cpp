@@ -38,14 +38,6 @@ constexpr std::string_view kMandatoryCode = "03";
 // Cross-field keys this long or longer are never reported.
 constexpr std::size_t kCrossFieldKeyLimit = 7;
 
-// The record's characters at the descriptor's columns; fewer where the
-// record ends sooner.
-std::string_view FieldValue(std::string_view record, const CFieldDef& def) {
-  const std::size_t start = static_cast<std::size_t>(def.m_nStart);
-  if (start >= record.size()) return {};
-  return record.substr(start, static_cast<std::size_t>(def.m_nLength));
-}
-
 // Reports the key of a failed field check: the record type, the two-digit
 // field number and the check code. Kept out of the field loop: it is rare.
 [[gnu::noinline, gnu::cold]] void ReportFieldKey(CFilingEngine& engine, const RecordHeader& header, char type,
@@ -107,7 +99,7 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record) {
   for (std::size_t i = 0; i < count; ++i) {
     const int n = static_cast<int>(i + 1);
     const CFieldDef& def = fields[i];
-    std::string_view value = FieldValue(record, def);
+    std::string_view value = checker->Field(n);
 
     bool valueOk;
     if (HasText(def.m_strFixed))

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/record_check.h"
+#include "engine/field_values.h"
 
 namespace type_letters {
 
@@ -70,11 +70,11 @@ inline bool IsEmptyForType(std::string_view value, char type) {
   using type_letters::Empty;
   switch (type_letters::Of(type).empty) {
     case Empty::kZeros:
-      return !CRecordCheck::HasOtherThan(value, '0');
+      return field_values::IsZeros(value);
     case Empty::kZerosOrBlanks:
-      return !CRecordCheck::HasOtherThanOrBlank(value, '0');
+      return field_values::IsZerosOrBlanks(value);
     case Empty::kBlanks:
-      return !CRecordCheck::HasOtherThan(value, ' ');
+      return field_values::IsBlank(value);
     case Empty::kNever:
       break;
   }
