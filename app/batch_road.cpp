@@ -7,10 +7,10 @@
 // file; every such pair is tested before the file is touched.
 #include <string>
 
-#include "app/command_line/option_values.h"
 #include "app/message_box.h"
 #include "app/qel_app.h"
-#include "engine/run_files.h"
+#include "driver/run_files.h"
+#include "driver/run_sequence.h"
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -31,19 +31,15 @@ bool CQelApp::RunBatchRoad() {
 
   // Every present option is read and checked, so that one run reports all
   // its faults; "/E:" is read even when absent.
+  CRunSequence& run = *m_pRun;
   auto read = [&](Option option) {
-    std::string value;
-    if (option != kData && m_nOptionPos[option] < 0) return value;
-    value = GetOptionValue(m_strCommandLine, m_nOptionPos[option]);
-    if (!CheckQuotes(value)) view.ReportError("90018");
-    return value;
+    return IsPresent(option) || option == kData ? run.ReadOption(option) : std::string();
   };
   const std::string data = read(kData);
-  const std::string listing = read(kListing);
-  if (m_nOptionPos[kListing] >= 0 && platform::EndsWithNoCase(listing, ".RST")) view.ReportError("RESULT0");
+  const std::string listing = IsPresent(kListing) ? run.ReadListingOption(kListing) : std::string();
   const std::string printer = read(kPrinter);
   std::string copy;
-  if (m_nOptionPos[kCopy] >= 0) {
+  if (IsPresent(kCopy)) {
     copy = platform::AsciiUpper(read(kCopy));
     if (copy != "S" && copy != "N") view.ReportError("90018");
   }
@@ -56,23 +52,15 @@ bool CQelApp::RunBatchRoad() {
   view.m_strCoverFile = cover;
   view.m_strExtraCopy.assign(1, copy == "S" ? 'S' : 'N');
 
-  // The error listing. Until here every report went to the default one.
-  const std::string defaultListing = m_strProgramDir + std::string(kDefaultListingName);
+  // The error listing. Until here every report went to the default one. A
+  // cover file named as the listing is a clash below.
   if (!listing.empty()) {
-    if (IsSameFile(listing, data)) {
-      view.ReportError("WIN182");  // the run goes on, without validation
-    } else if (!IsSameFile(listing, cover)) {  // a cover file named as listing is a clash below
-      view.CloseListing();
-      view.m_strErrorFile = listing;
-      DeleteFileQuietly(defaultListing);
-      if (!platform::CreateEmptyFile(listing)) {
-        ShowMessageBox(printmod_strings::kListingFallsBack);
-        view.m_strErrorFile = defaultListing;
-        if (!platform::CreateEmptyFile(defaultListing)) {
-          ShowMessageBox(MessageWithName(printmod_strings::kListingAborts, view.m_strErrorFile));
-          return stop();
-        }
-      }
+    const CRunSequence::Listing settled = run.SettleListing(listing, IsSameFile(listing, cover));
+    if (settled == CRunSequence::Listing::kFellBack || settled == CRunSequence::Listing::kLost)
+      ShowMessageBox(printmod_strings::kListingFallsBack);
+    if (settled == CRunSequence::Listing::kLost) {
+      ShowMessageBox(MessageWithName(printmod_strings::kListingAborts, view.m_strErrorFile));
+      return stop();
     }
   }
 
@@ -138,21 +126,14 @@ bool CQelApp::RunBatchRoad() {
       clash(data, flagFile);
   if (mustStop) return stopAndRemoveStatus();
 
-  view.m_strFlagFile = flagFile;
   view.m_strPrinterName = printer;
 
-  const std::size_t missing = CountMissingSupportFiles(m_strProgramDir);
-  for (std::size_t i = 0; i < missing; ++i) view.ReportError("WIN131");
-  if (missing > 0) return stopAndRemoveStatus();
+  if (!run.SupportFilesPresent(true)) return stopAndRemoveStatus();
 
   auto fallbackClashes = [&](const std::string& name) {
-    return IsSameFile(name, data) || IsSameFile(name, cover) || IsSameFile(name, view.m_strErrorFile) ||
-           IsSameFile(name, status);
+    return IsSameFile(name, view.m_strErrorFile) || IsSameFile(name, status);
   };
-  if (const char* fault = WriteFlagFile(view.m_strFlagFile, fallbackClashes)) {
-    view.ReportError(fault);
-    return stopAndRemoveStatus();
-  }
+  if (!run.WriteFlagFile(flagFile, fallbackClashes)) return stopAndRemoveStatus();
 
   if (!view.m_bErrors) view.ValidateFile();
   if (!view.m_bErrors) {
@@ -162,10 +143,9 @@ bool CQelApp::RunBatchRoad() {
     // makes one; until then a clean run leaves the status file empty.
   }
 
-  view.CloseListing();
-  if (!view.m_bErrors) DeleteFileQuietly(view.m_strErrorFile);
+  run.DeleteListingIfClean();
   if (view.m_bErrors) DeleteFileQuietly(status);
-  DeleteFileQuietly(view.m_strFlagFile);
+  run.DeleteFlagFile();
   CloseMainWindow();
   return true;
 }

@@ -11,20 +11,14 @@
 #include "app/main_frame.h"
 #include "app/message_box.h"
 #include "app/qt_text.h"
-#include "app/command_line/option_values.h"
 #include "engine/check_util.h"
 #include "engine/format_thousands.h"
-#include "engine/run_files.h"
-#include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "print/print_view.h"
 #include "resources/printmod_strings.h"
 
 namespace {
-
-constexpr std::array<const char*, CQelApp::kOptionCount> kSwitches = {"/E:", "/R:", "/I:", "/C:",
-                                                                      "/F:", "/M:", "/A:"};
 
 // Qt gets the program name alone: the arguments are printmod's, and none of
 // them may be taken for one of Qt's own options.
@@ -47,7 +41,7 @@ void EndOnFrameworkFailure(QtMsgType type, const QMessageLogContext&, const QStr
 
 }  // namespace
 
-CQelApp::CQelApp(std::vector<std::string> args) : m_args(std::move(args)) {
+CQelApp::CQelApp(std::vector<std::string> args) : CRunCommandLine("printmod", "ERICFMA", 0), m_args(std::move(args)) {
   m_userSeparators = ReadUserSeparators();
   if (!EnvironmentHasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // A framework that cannot start (no platform, no display connection) ends
@@ -70,16 +64,6 @@ int CQelApp::Run() {
   return ExitInstance();
 }
 
-void CQelApp::ReadCommandLine() {
-  auto cwd = platform::CurrentDirectory();
-  if (!cwd) return;  // every switch stays at position 0 with an empty value
-  m_strStartDir = *cwd;
-  m_strCommandLine = platform::TrimWhite(platform::BuildCommandLine("printmod", m_args, "ERICFMA"));
-  m_strProgramDir = platform::ProgramDirectory("printmod");
-  for (std::size_t i = 0; i < kSwitches.size(); ++i)
-    m_nOptionPos[i] = platform::FindSwitch(m_strCommandLine, kSwitches[i]);
-}
-
 bool CQelApp::InitInstance() {
   if (std::time(nullptr) < 0) {
     ShowMessageBox(printmod_strings::kBadSystemDate);
@@ -91,8 +75,10 @@ bool CQelApp::InitInstance() {
 
   const std::optional<std::string> document = DocumentToOpen(m_args);
   ReadCommandLine();
+  m_pKeptFiles = std::make_unique<CKeptFiles>(*this, std::initializer_list<int>{kData, kCover});
   if (!OpenDocument(document)) return false;
   CreatePrintFrame();
+  m_pRun = std::make_unique<CRunSequence>(*m_pPrintView, *this, *m_pKeptFiles);
 
   CPrintVw& view = *m_pPrintView;
   view.m_bOpenedFromGui = false;
@@ -149,11 +135,7 @@ void CQelApp::CreatePrintFrame() {
 }
 
 bool CQelApp::CreateDefaultListing() {
-  const std::string listing = GetModuleDir() + std::string(kDefaultListingName);
-  m_pPrintView->m_strErrorFile = listing;
-  // A data or cover file of that name must survive the run: the listing is
-  // then as unusable as one that cannot be created.
-  if (IsDataOrCoverFile(listing) || !platform::CreateEmptyFile(listing)) {
+  if (!m_pRun->CreateDefaultListing()) {
     HideApplication();
     ShowMessageBox(printmod_strings::kCannotOpenListing);
     CloseMainWindow();
@@ -174,20 +156,13 @@ char CQelApp::GetDecimalSeparator() {
   return ',';
 }
 
-bool CQelApp::IsDataOrCoverFile(const std::string& name) const {
-  for (Option option : {kData, kCover}) {
-    std::string value = GetOptionValue(m_strCommandLine, m_nOptionPos[option]);
-    if (CheckQuotes(value) && platform::IsSameFile(value, name)) return true;
-  }
-  return false;
-}
-
 void CQelApp::HideApplication() {
   if (m_pMainWnd) m_pMainWnd->hide();
 }
 
 void CQelApp::CloseMainWindow() {
   if (m_pMainWnd) m_pMainWnd->close();
+  m_pRun.reset();
   m_pPrintView = nullptr;
   m_pPrintFrame.reset();
   m_pMainWnd.reset();
@@ -198,6 +173,6 @@ int CQelApp::ExitInstance() {
   // The barcode source of this or an earlier run goes; a data or cover file
   // of that name stays.
   const std::string barcodeSource(CPrintVw::kBarcodeSourceFile);
-  if (!IsDataOrCoverFile(barcodeSource)) platform::DeleteFileQuietly(barcodeSource);
+  if (!m_pKeptFiles || !m_pKeptFiles->IsInput(barcodeSource)) platform::DeleteFileQuietly(barcodeSource);
   return 0;
 }

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "app/user_separators.h"
+#include "driver/kept_files.h"
+#include "driver/run_command_line.h"
+#include "driver/run_sequence.h"
 #include "engine/engine_host.h"
 
 class CChildFrameImp;
@@ -17,7 +20,7 @@ class CDoc;
 class CMainFrame;
 class CPrintVw;
 
-class CQelApp : public CEngineHost {
+class CQelApp : public CEngineHost, public CRunCommandLine {
  public:
   // The switches, in the order of m_nOptionPos.
   enum Option { kData, kListing, kPrinter, kCopy, kFlag, kMode, kCover, kOptionCount };
@@ -40,7 +43,7 @@ class CQelApp : public CEngineHost {
   // The exit handler; the exit code.
   int ExitInstance();
 
-  void ReadCommandLine();
+  void ReadCommandLine() { CRunCommandLine::ReadCommandLine(m_args); }
   // The separators read at start; a separator the locale could not give is
   // reported ("WIN184", "WIN183") and the default "." or "," used.
   char GetThousandsSeparator();
@@ -54,12 +57,6 @@ class CQelApp : public CEngineHost {
   std::string_view FilingYear() const override;
 
   CPrintVw* m_pPrintView = nullptr;
-  // Position of each switch in m_strCommandLine, -1 when absent; 0 until the
-  // command line has been read.
-  std::array<int, kOptionCount> m_nOptionPos{};
-  std::string m_strCommandLine;
-  std::string m_strStartDir;
-  std::string m_strProgramDir;
   bool m_bBatch = false;
   bool m_bLenient = false;
 
@@ -68,8 +65,6 @@ class CQelApp : public CEngineHost {
   void CreatePrintFrame();
   bool CreateDefaultListing();
   bool RunBatchRoad();
-  // True when `name` is the file that the "/E:" or "/A:" value names.
-  bool IsDataOrCoverFile(const std::string& name) const;
   void HideApplication();
   // Closes the main window; the document and both frames with their views go
   // with it.
@@ -82,4 +77,10 @@ class CQelApp : public CEngineHost {
   std::unique_ptr<CMainFrame> m_pMainWnd;
   std::unique_ptr<CChildFrameImp> m_pPrintFrame;
   bool m_bShellOpen = false;
+  // The data and cover files and the files beside the program, from the
+  // moment the command line is read.
+  std::unique_ptr<CKeptFiles> m_pKeptFiles;
+  // The steps of the batch road that checkmod shares; they work on the print
+  // view's engine and go with it.
+  std::unique_ptr<CRunSequence> m_pRun;
 };

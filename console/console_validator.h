@@ -1,23 +1,28 @@
 #pragma once
 // checkmod's driver: reads the command line, settles the listing, status
 // and flag files, checks the support files, runs the validation and leaves
-// the outcome in those files and in its exit code.
-#include <array>
+// the outcome in those files and in its exit code. The steps it shares with
+// printmod's batch road are the run sequence's; this file holds checkmod's
+// own order and rules.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "console/validation_engine.h"
+#include "driver/run_command_line.h"
 #include "engine/engine_host.h"
 
-class CConsoleValidator : public CEngineHost {
+class CConsoleValidator : public CEngineHost, public CRunCommandLine {
  public:
-  explicit CConsoleValidator(std::vector<std::string> args) : m_args(std::move(args)) {}
+  // The switches, in the order of m_nOptionPos.
+  enum Option { kData, kListing, kFlag };
+
+  explicit CConsoleValidator(std::vector<std::string> args);
 
   // 0 when the run stopped during set-up, 1 when it got past set-up.
   int Run();
 
-  void ReadCommandLine();
+  void ReadCommandLine() { CRunCommandLine::ReadCommandLine(m_args); }
   std::string GetModuleDir() const override { return m_strProgramDir; }
 
   bool IsBatch() const override { return false; }
@@ -28,11 +33,6 @@ class CConsoleValidator : public CEngineHost {
   std::string_view PresenterMediaCodes() const override { return "DC"; }
 
   std::unique_ptr<CValidationEngine> m_pEngine;
-  // Positions of "/E:", "/R:" and "/F:" in m_strCommandLine, -1 when absent.
-  std::array<int, 3> m_nOptionPos{-1, -1, -1};
-  std::string m_strCommandLine;
-  std::string m_strStartDir;
-  std::string m_strProgramDir;
   const bool m_bLenient = true;
 
  private:
@@ -40,7 +40,3 @@ class CConsoleValidator : public CEngineHost {
 
   std::vector<std::string> m_args;
 };
-
-// The one driver of the process.
-CConsoleValidator* GetConsoleValidator();
-void SetConsoleValidator(CConsoleValidator* validator);

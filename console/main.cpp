@@ -7,7 +7,6 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  static CConsoleValidator validator(std::move(args));
-  SetConsoleValidator(&validator);
+  CConsoleValidator validator(std::move(args));
   return validator.Run();
 }

@@ -1,5 +1,5 @@
 #include "console/validation_engine.h"
-#include "engine/run_files.h"
+#include "driver/run_files.h"
 #include "platform/files.h"
 
 namespace {

@@ -42,7 +42,7 @@ std::set<std::string> MessageKeys() {
 // The source files of the programs.
 std::vector<fs::path> ProgramSources() {
   std::vector<fs::path> files;
-  for (const char* dir : {"engine", "console", "app", "print"}) {
+  for (const char* dir : {"engine", "driver", "console", "app", "print"}) {
     const fs::path root = SourceDir() + dir;
     if (!fs::exists(root)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {

@@ -1,4 +1,4 @@
-#include "app/command_line/option_values.h"
+#include "driver/option_values.h"
 
 #include "platform/command_line.h"
 

@@ -1,9 +1,8 @@
 #pragma once
-// Files around a validation run that both programs name and handle the same
-// way: the support files beside the programs, the status file beside the
-// listing and the flag file.
+// The names of the files around a validation run, the same in both
+// programs: the support files beside the programs, the default listing, the
+// status file beside the listing and the flag file.
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,11 +12,6 @@ inline constexpr std::array<std::string_view, 11> kSupportFiles = {
     "ADMON.TAB", "CCLAVE.TAB", "CDISCAP.TAB", "CSITFAM.TAB", "CSUBCLAV.TAB", "CTIPOREL.TAB",
     "DELEG.TAB", "PROVINNO.TAB", "PROVIN.TAB", "SIGLAS.TAB", "ERROR847.TXT",
 };
-
-// How many of the support files cannot be opened for reading in
-// `programDir` (a directory with its trailing "/", or empty for the current
-// directory).
-std::size_t CountMissingSupportFiles(const std::string& programDir);
 
 // The status file of a listing: the listing's name up to the last "." of its
 // file name, followed by ".RST". A "." in a directory name never cuts, nor
@@ -31,11 +25,3 @@ inline constexpr std::string_view kDefaultListingName = "ERRORES.TXT";
 inline constexpr std::string_view kDefaultFlagFile = "FLAG.TXT";
 // What the flag file holds while a run works.
 inline constexpr std::string_view kFlagText = "ESPERANDO FINAL EJECUCI\xD3N";
-
-// Writes the flag text into `name`. When that file cannot be created, `name`
-// becomes FLAG.TXT in the current directory and is tried once more, unless
-// `fallbackClashes` says that FLAG.TXT is a file the run must not overwrite.
-// Answers nullptr when the flag file was written, else the error key to
-// report: "WIN200" for a fallback that clashes, "ERRBAND" when neither name
-// could be written.
-const char* WriteFlagFile(std::string& name, const std::function<bool(const std::string&)>& fallbackClashes);

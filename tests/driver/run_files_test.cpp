@@ -1,4 +1,4 @@
-#include "engine/run_files.h"
+#include "driver/run_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-// The option-value rules live with the command line but are pure; they are
-// tested here with the engine's other pure rules.
-#include "app/command_line/option_values.h"
+// The option-value rules that both programs read their switches with.
+#include "driver/option_values.h"
 
 #include <gtest/gtest.h>
 

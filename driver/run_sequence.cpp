@@ -1,0 +1,77 @@
+#include "driver/run_sequence.h"
+
+#include "driver/option_values.h"
+#include "driver/run_files.h"
+#include "platform/ascii.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+CRunSequence::CRunSequence(CFilingEngine& engine, const CRunCommandLine& commandLine, const CKeptFiles& kept)
+    : m_engine(engine), m_commandLine(commandLine), m_kept(kept) {}
+
+std::string CRunSequence::ReadOption(int option) {
+  std::string value = m_commandLine.OptionValue(option);
+  if (!CheckQuotes(value)) m_engine.ReportError("90018");
+  return value;
+}
+
+std::string CRunSequence::ReadListingOption(int option) {
+  std::string value = ReadOption(option);
+  if (platform::EndsWithNoCase(value, ".RST")) m_engine.ReportError("RESULT0");
+  return value;
+}
+
+std::string CRunSequence::DefaultListing() const {
+  return m_commandLine.m_strProgramDir + std::string(kDefaultListingName);
+}
+
+bool CRunSequence::CreateDefaultListing() {
+  m_engine.CloseListing();
+  m_engine.m_strErrorFile = DefaultListing();
+  return !m_kept.IsKept(m_engine.m_strErrorFile) && platform::CreateEmptyFile(m_engine.m_strErrorFile);
+}
+
+CRunSequence::Listing CRunSequence::SettleListing(const std::string& named, bool keepDefault) {
+  if (platform::IsSameFile(named, m_engine.m_strDataFile) || m_kept.IsProtected(named)) {
+    m_engine.ReportError("WIN182");  // the run goes on, without validation
+    return Listing::kDataFile;
+  }
+  if (keepDefault) return Listing::kDefault;
+  m_engine.CloseListing();
+  m_engine.m_strErrorFile = named;
+  platform::DeleteFileQuietly(DefaultListing());
+  if (platform::CreateEmptyFile(named)) return Listing::kNamed;
+  return CreateDefaultListing() ? Listing::kFellBack : Listing::kLost;
+}
+
+bool CRunSequence::SupportFilesPresent(bool reportEach) {
+  bool allPresent = true;
+  for (std::string_view name : kSupportFiles) {
+    if (platform::CanOpenForReading(m_commandLine.m_strProgramDir + std::string(name))) continue;
+    m_engine.ReportError("WIN131");
+    allPresent = false;
+    if (!reportEach) break;
+  }
+  return allPresent;
+}
+
+bool CRunSequence::WriteFlagFile(const std::string& named, const std::function<bool(const std::string&)>& clashes) {
+  std::string& flag = m_engine.m_strFlagFile;
+  flag = named.empty() ? std::string(kDefaultFlagFile) : named;
+  if (platform::WriteWholeFile(flag, kFlagText)) return true;
+  flag = std::string(kDefaultFlagFile);
+  if (clashes(flag) || m_kept.IsKept(flag)) {
+    m_engine.ReportError("WIN200");
+    return false;
+  }
+  if (platform::WriteWholeFile(flag, kFlagText)) return true;
+  m_engine.ReportError("ERRBAND");
+  return false;
+}
+
+void CRunSequence::DeleteListingIfClean() {
+  m_engine.CloseListing();
+  if (!m_engine.m_bErrors) platform::DeleteFileQuietly(m_engine.m_strErrorFile);
+}
+
+void CRunSequence::DeleteFlagFile() { platform::DeleteFileQuietly(m_engine.m_strFlagFile); }

@@ -1,0 +1,63 @@
+#pragma once
+// The steps that checkmod's driver and printmod's batch road share, in the
+// order in which both take them: the option values, the choice of the error
+// listing, the support-file check, the flag file and the end of the run.
+// Each program's driver strings these steps together with the steps that are
+// its own (printmod's status file and name clashes, checkmod's result
+// writer).
+#include <functional>
+#include <string>
+
+#include "driver/kept_files.h"
+#include "driver/run_command_line.h"
+#include "engine/filing_engine.h"
+
+class CRunSequence {
+ public:
+  CRunSequence(CFilingEngine& engine, const CRunCommandLine& commandLine, const CKeptFiles& kept);
+
+  // The value of a switch, cut and unquoted; bad quoting reports "90018".
+  std::string ReadOption(int option);
+  // The listing's value: also "RESULT0" when it ends in ".RST", after a
+  // "90018" for the same value.
+  std::string ReadListingOption(int option);
+
+  // The program directory's "ERRORES.TXT".
+  std::string DefaultListing() const;
+  // Makes the default listing the engine's listing and creates it empty.
+  // False when it cannot be created; a kept file of that name counts as one
+  // that cannot be.
+  bool CreateDefaultListing();
+
+  enum class Listing {
+    kDataFile,  // the data file or a protected file: "WIN182" reported, the default listing stays
+    kDefault,   // the caller keeps the default listing (a clash it reports itself)
+    kNamed,     // the named listing is the engine's listing
+    kFellBack,  // it could not be created: the default listing, created anew
+    kLost,      // neither could be created
+  };
+  // The listing named by "/R:". `keepDefault` leaves the default listing in
+  // place for a name the caller refuses later.
+  Listing SettleListing(const std::string& named, bool keepDefault = false);
+
+  // Opens each support file for reading. "WIN131" for the first that cannot
+  // be opened, or with `reportEach` for every one; true when all can.
+  bool SupportFilesPresent(bool reportEach);
+
+  // Writes the flag file (the named one, or "FLAG.TXT" when none is named or
+  // it cannot be written) and sets the engine's m_strFlagFile. `clashes`
+  // tells the files of the run that the "FLAG.TXT" fallback must not be
+  // ("WIN200"). "ERRBAND" when neither name can be written. True when the
+  // flag file is written.
+  bool WriteFlagFile(const std::string& named, const std::function<bool(const std::string&)>& clashes);
+
+  // The end of every run that got past the flag file: the listing is
+  // deleted when nothing was reported, the flag file always.
+  void DeleteListingIfClean();
+  void DeleteFlagFile();
+
+ private:
+  CFilingEngine& m_engine;
+  const CRunCommandLine& m_commandLine;
+  const CKeptFiles& m_kept;
+};
