@@ -1,64 +1,31 @@
 // The byte scan of the data file: only printable bytes, CR and LF in equal
 // numbers, and with CR LF line ends a whole number of 252-byte records.
-#include <cerrno>
-#include <fcntl.h>
-#include <new>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "engine/filing_engine.h"
+#include "platform/block_reader.h"
 
 namespace {
 
-// Large blocks keep the scan fast; the block size has no effect on the outcome.
-constexpr std::size_t kBlockSize = 1 << 20;
 constexpr std::int64_t kRecordBytes = 252;
-
-class CFd {
- public:
-  explicit CFd(int fd) : m_fd(fd) {}
-  ~CFd() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  CFd(const CFd&) = delete;
-  CFd& operator=(const CFd&) = delete;
-  int get() const { return m_fd; }
-
- private:
-  int m_fd;
-};
-
-// Reads up to `size` bytes; -1 when the read fails.
-ssize_t ReadBlock(int fd, char* buf, std::size_t size) {
-  std::size_t got = 0;
-  while (got < size) {
-    ssize_t n = ::read(fd, buf + got, size - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return -1;
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  return static_cast<ssize_t>(got);
-}
 
 }  // namespace
 
 bool CFilingEngine::CheckDataFile(const std::string& path) {
   m_bCrLf = false;
-  CFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat st {};
-  if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+  CBlockReader file;
+  if (!file.Open(path)) {
     ReportError("90006");
     return false;
   }
-  const std::int64_t length = st.st_size;
+  const std::int64_t length = file.Length();
   if (length == 0) {
     ReportError("90027");
     return false;
   }
-  const std::size_t blockSize = length < static_cast<std::int64_t>(kBlockSize) ? static_cast<std::size_t>(length) : kBlockSize;
-  std::unique_ptr<char[]> block(new (std::nothrow) char[blockSize]);
-  if (!block) {
+  // Large blocks keep the scan fast; the block size has no effect on the outcome.
+  const std::size_t blockSize = length < static_cast<std::int64_t>(CBlockReader::kBlockSize)
+                                    ? static_cast<std::size_t>(length)
+                                    : CBlockReader::kBlockSize;
+  if (!file.Allocate(blockSize)) {
     ReportError("90011");
     return false;
   }
@@ -66,13 +33,14 @@ bool CFilingEngine::CheckDataFile(const std::string& path) {
   std::int64_t crs = 0, lfs = 0, eofBytes = 0, offset = 0;
   bool crPending = false;  // the last byte of the previous block was a CR
   for (;;) {
-    ssize_t n = ReadBlock(file.get(), block.get(), blockSize);
-    if (n < 0) {
+    const std::string_view block = file.Read(blockSize);
+    if (file.Failed()) {
       ReportError("DAT001");
       return false;
     }
-    const char* b = block.get();
-    for (ssize_t i = 0; i < n; ++i) {
+    const char* b = block.data();
+    const std::int64_t n = static_cast<std::int64_t>(block.size());
+    for (std::int64_t i = 0; i < n; ++i) {
       unsigned char c = static_cast<unsigned char>(b[i]);
       if (crPending) {
         if (c == '\n') m_bCrLf = true;
@@ -94,7 +62,7 @@ bool CFilingEngine::CheckDataFile(const std::string& path) {
       }
     }
     offset += n;
-    if (static_cast<std::size_t>(n) < blockSize || offset >= length) break;
+    if (block.size() < blockSize || offset >= length) break;
   }
   if (crs != lfs) {
     ReportError("ERRTAM");

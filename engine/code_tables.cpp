@@ -8,12 +8,13 @@
 namespace {
 
 // Reads a table with the text-mode line rules; a file that cannot be opened
-// (or is no regular file) gives no lines.
+// (or is no regular file) or read to its end gives no lines.
 std::vector<std::string> ReadTextLines(const std::string& path) {
     std::vector<std::string> lines;
     CTextReader file;
     if (!file.Open(path)) return lines;
     for (std::string line; file.ReadLine(line);) lines.push_back(line);
+    if (file.Failed()) lines.clear();
     return lines;
 }
 

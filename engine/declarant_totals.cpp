@@ -20,13 +20,15 @@ bool CFilingEngine::CheckDeclarantTotals(std::int64_t declaredCount, std::int64_
   std::int64_t count = 0;
   __int128 amount = 0, withholding = 0;
   std::string line;
-  while (m_fileData.ReadLine(line) && !line.empty() && line[0] == '2') {
+  while (ReadRecordLine(line) && !line.empty() && line[0] == '2') {
     ++count;
     amount += SignedAmount(Columns(line, 81, 81), Columns(line, 82, 94));
     amount += SignedAmount(Columns(line, 108, 108), Columns(line, 109, 121));
     withholding += FieldNumber(Columns(line, 95, 107));
     withholding += FieldNumber(Columns(line, 122, 134));
   }
+  // A read that failed leaves the sums incomplete; the count pass reports it.
+  if (m_fileData.Failed()) return false;
   bool ok = true;
   if (OutsideTolerance(amount, declaredAmount)) {
     ReportError("IMPPER");

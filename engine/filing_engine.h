@@ -86,6 +86,12 @@ class CFilingEngine {
  private:
   // Every run reads the message file and the code tables afresh, once.
   void ForgetSupportFiles();
+  // Reads the next line of the data file, cut when longer than a record.
+  bool ReadRecordLine(std::string& line);
+  // When a read of the data file failed: reports "DAT001" and answers true.
+  bool ReadFailed();
+  // Positions the data file; a failure reports "DAT001" and answers false.
+  bool Reposition(std::int64_t offset);
   bool LengthPass();
   bool CountPass();
   void RecordPass();

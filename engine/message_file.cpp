@@ -7,13 +7,19 @@ void CMessageFile::Load() {
   m_bLoaded = true;
   CTextReader reader;
   if (!reader.Open(m_strPath)) return;
-  m_bAvailable = true;
   std::string line;
   while (reader.ReadLine(line)) {
     std::string key = platform::TrimWhite(std::string_view(line).substr(0, 7));
     std::string text = line.size() > 8 ? line.substr(8) : std::string();
     m_texts.try_emplace(std::move(key), std::move(text));  // the first line wins
   }
+  // A file that could not be read to its end counts as one that cannot be
+  // opened: half its texts would make wrong entries.
+  if (reader.Failed()) {
+    m_texts.clear();
+    return;
+  }
+  m_bAvailable = true;
 }
 
 bool CMessageFile::IsAvailable() {

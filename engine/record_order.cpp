@@ -23,7 +23,7 @@ bool CFilingEngine::CheckRecordOrder() {
   char last = '\0';
   std::string line;
   const char* key = nullptr;
-  while (!key && m_fileData.ReadLine(line)) {
+  while (!key && ReadRecordLine(line)) {
     m_strModel = std::string(Columns(line, 2, 4));
     char type = line.empty() ? '\0' : line[0];
     last = type;
@@ -53,6 +53,7 @@ bool CFilingEngine::CheckRecordOrder() {
     }
     previous = type;
   }
+  if (!key && ReadFailed()) return false;
   if (!key) {
     if (m_nPresenters > 0 && m_nDeclarants == 0)
       key = "T0ST1";
@@ -65,5 +66,5 @@ bool CFilingEngine::CheckRecordOrder() {
     ReportError(key);
     return false;
   }
-  return m_fileData.Rewind();
+  return Reposition(0);
 }

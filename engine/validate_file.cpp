@@ -12,15 +12,32 @@ namespace {
 constexpr std::size_t kRecordLength = 250;
 }
 
+bool CFilingEngine::ReadRecordLine(std::string& line) {
+  // No record is longer: a longer line is cut, and the length pass refuses it.
+  return m_fileData.ReadLine(line, kRecordLength);
+}
+
+bool CFilingEngine::ReadFailed() {
+  if (!m_fileData.Failed()) return false;
+  ReportError("DAT001");
+  return true;
+}
+
+bool CFilingEngine::Reposition(std::int64_t offset) {
+  if (m_fileData.Seek(offset)) return true;
+  ReportError("DAT001");
+  return false;
+}
+
 bool CFilingEngine::LengthPass() {
   std::string line;
-  while (m_fileData.ReadLine(line)) {
+  while (ReadRecordLine(line)) {
     if (line.size() != kRecordLength) {
       ReportError("ERRTAM");
       return false;
     }
   }
-  return true;
+  return !ReadFailed();
 }
 
 void CFilingEngine::ValidateFile() {
@@ -82,7 +99,7 @@ bool CFilingEngine::CheckPresenterCounts(std::string_view record) {
 bool CFilingEngine::CountPass() {
   std::string line;
   std::string declarantKey;  // columns 2-17 of the last declarant
-  while (m_fileData.ReadLine(line)) {
+  while (ReadRecordLine(line)) {
     ++m_nRecord;
     switch (line.empty() ? '\0' : line[0]) {
       case '0':
@@ -95,7 +112,7 @@ bool CFilingEngine::CountPass() {
         std::int64_t amount = SignedAmount(Columns(line, 145, 145), Columns(line, 146, 160));
         std::int64_t withholding = FieldNumber(Columns(line, 161, 175));
         if (!CheckDeclarantTotals(count, amount, withholding)) m_bErrors = true;
-        if (!m_fileData.Seek(after)) return false;
+        if (ReadFailed() || !Reposition(after)) return false;
         break;
       }
       case '2':
@@ -109,18 +126,19 @@ bool CFilingEngine::CountPass() {
         break;
     }
   }
-  return true;
+  return !ReadFailed();
 }
 
 void CFilingEngine::RecordPass() {
   m_nRecord = 0;
   m_nLastErrRecord = 0;
-  if (!m_fileData.Rewind()) return;
+  if (!Reposition(0)) return;
   std::string line;
-  while (m_fileData.ReadLine(line)) {
+  while (ReadRecordLine(line)) {
     ++m_nRecord;
     if (!line.empty() && line[0] == '2') m_szDeclarantNif = std::string(Columns(line, 9, 17));
     CRecordCheckSet checkSet(*this);
     checkSet.ValidateRecord(line);
   }
+  ReadFailed();
 }

@@ -4,42 +4,52 @@
 // else stays in the line), and a 0x1A byte ends the file as far as line reads
 // are concerned. Positions are raw byte offsets, so a caller can remember where
 // a line ended and come back to it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "platform/block_reader.h"
+
 class CTextReader {
  public:
+  static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1) / 2;
+
   CTextReader() = default;
-  ~CTextReader();
   CTextReader(const CTextReader&) = delete;
   CTextReader& operator=(const CTextReader&) = delete;
 
   // Opens a regular file for reading; anything else (a directory, a device,
-  // a FIFO) is refused without blocking.
+  // a FIFO) is refused without blocking. False also when there is no memory
+  // for the buffer.
   bool Open(const std::string& path);
-  bool IsOpen() const { return m_fd >= 0; }
-  void Close();
+  bool IsOpen() const { return m_file.IsOpen(); }
+  void Close() { m_file.Close(); }
 
   // Reads the next line without its line end. False at the end of the file
-  // (or at a 0x1A byte) when nothing is left to read.
-  bool ReadLine(std::string& line);
+  // (or at a 0x1A byte) when nothing is left to read, and once a read has
+  // failed (Failed() tells the two apart).
+  //
+  // A line longer than `limit` characters is not read whole, so that memory
+  // stays bounded whatever the file holds: it comes back with more than
+  // `limit` characters (at most limit + 2) and the reader stops inside it.
+  bool ReadLine(std::string& line, std::size_t limit = kNoLimit);
 
   // Byte offset of the next byte a read would return.
-  std::int64_t Tell() const { return m_bufPos + m_pos; }
+  std::int64_t Tell() const { return m_bufPos + static_cast<std::int64_t>(m_pos); }
+  // False when the file cannot be positioned there; that counts as a failure.
   bool Seek(std::int64_t offset);
   bool Rewind() { return Seek(0); }
 
-  // True once a read from the file failed (as opposed to reaching its end).
-  bool Failed() const { return m_failed; }
+  // True once a read or a seek of the file failed (as opposed to reaching its
+  // end). It stays set until the file is opened again.
+  bool Failed() const { return m_file.Failed(); }
 
  private:
   bool Fill();
 
-  int m_fd = -1;
-  std::string m_buf;
-  std::size_t m_pos = 0;       // next unread byte in m_buf
-  std::size_t m_len = 0;       // bytes held in m_buf
-  std::int64_t m_bufPos = 0;   // file offset of m_buf[0]
+  CBlockReader m_file;
+  std::size_t m_pos = 0;       // next unread byte of the buffer
+  std::size_t m_len = 0;       // bytes held in the buffer
+  std::int64_t m_bufPos = 0;   // file offset of the buffer's first byte
   bool m_eof = false;          // the end of the file or a 0x1A byte was reached
-  bool m_failed = false;
 };

@@ -51,6 +51,24 @@ TEST(TextReader, LongLinesAcrossBuffersAndSeek) {
   EXPECT_EQ(line.size(), big.size());
 }
 
+// With a limit a line is read whole up to that length, a CR LF after it
+// included; a longer line comes back longer than the limit but bounded.
+TEST(TextReader, LineLimit) {
+  TempDir dir;
+  const std::string full(250, 'x');
+  WriteFile(dir / "f", full + "\r\n" + full + "y\r\n" + std::string(5 << 20, 'z'));
+  CTextReader r;
+  ASSERT_TRUE(r.Open(dir / "f"));
+  std::string line;
+  ASSERT_TRUE(r.ReadLine(line, 250));
+  EXPECT_EQ(line, full);
+  ASSERT_TRUE(r.ReadLine(line, 250));
+  EXPECT_EQ(line, full + "y");
+  ASSERT_TRUE(r.ReadLine(line, 250));
+  EXPECT_GT(line.size(), 250u);
+  EXPECT_LE(line.size(), 252u);
+}
+
 TEST(TextReader, RefusesWhatIsNotARegularFile) {
   TempDir dir;
   CTextReader r;

@@ -1,0 +1,80 @@
+#include "platform/block_reader.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr std::size_t kPageSize = 4096;
+}
+
+void CBlockReader::FreeBuffer::operator()(char* p) const { std::free(p); }
+
+CBlockReader::~CBlockReader() { Close(); }
+
+bool CBlockReader::Open(const std::string& path) {
+  Close();
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  m_fd = fd;
+  m_length = st.st_size;
+  m_pos = 0;
+  m_failed = false;
+  return true;
+}
+
+void CBlockReader::Close() {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+}
+
+bool CBlockReader::Allocate(std::size_t size) {
+  if (size <= m_capacity) return true;
+  const std::size_t rounded = (size + kPageSize - 1) / kPageSize * kPageSize;
+  char* p = static_cast<char*>(std::aligned_alloc(kPageSize, rounded));
+  if (!p) return false;
+  m_buf.reset(p);
+  m_capacity = rounded;
+  return true;
+}
+
+std::size_t CBlockReader::ReadAt(std::size_t offset, std::size_t size) {
+  if (m_fd < 0 || m_failed || offset >= m_capacity) return 0;
+  if (size > m_capacity - offset) size = m_capacity - offset;
+  char* dest = m_buf.get() + offset;
+  std::size_t got = 0;
+  while (got < size) {
+    ssize_t n = ::read(m_fd, dest + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      m_failed = true;
+      return 0;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  m_pos += static_cast<std::int64_t>(got);
+  return got;
+}
+
+std::string_view CBlockReader::Read(std::size_t size) {
+  const std::size_t n = ReadAt(0, size);
+  return std::string_view(m_buf.get(), n);
+}
+
+bool CBlockReader::Seek(std::int64_t offset) {
+  if (m_fd < 0 || offset < 0) return false;
+  if (::lseek(m_fd, offset, SEEK_SET) < 0) {
+    m_failed = true;
+    return false;
+  }
+  m_pos = offset;
+  return true;
+}
