@@ -8,6 +8,7 @@
 
 #include "engine/engine_host.h"
 #include "engine/filing_engine.h"
+#include "platform/text_reader.h"
 
 class CDoc;
 
@@ -22,6 +23,14 @@ class CPrintVw : public QWidget, public CFilingEngine {
   // Prints the copies of the filing.
   void PrintFiling();
 
+  // Checks the first line of m_strCoverFile against the data file's first
+  // record; every finding is reported (mode 0). True when the line passed.
+  bool CheckCoverData();
+  // Line n (from 1) of the work file, and column 18 onwards of it rewritten;
+  // a successful write makes the work file the cover file.
+  bool ReadAuxRecord(int n, std::string& line);
+  bool WriteAuxRecord(int n, std::string_view text);
+
   // The barcode source file, in the current directory.
   static constexpr std::string_view kBarcodeSourceFile = "F_PDF.Txt";
 
@@ -29,6 +38,13 @@ class CPrintVw : public QWidget, public CFilingEngine {
   std::string m_strCoverFile;     // the "/A:" cover file, empty when none
   std::string m_strExtraCopy;     // "S" or "N": print the additional copy
   std::string m_strPrinterName;   // the "/I:" printer, empty for the default one
+  std::string m_strCoverData;     // the cover line as the last cover check read it
+  CTextReader m_fileCover;        // the cover file while it is read
+
+ protected:
+  // The cover check of the validation run: only when a cover file is named
+  // and the host is not lenient.
+  bool CheckCover() override;
 
  private:
   CDoc* m_pDocument;

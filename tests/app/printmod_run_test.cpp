@@ -28,17 +28,8 @@ const auto Line = EchoLine;
 // What a message box writes to standard error without a display.
 std::string Box(const std::string& utf8Text) { return "M\xC3\xB3" "dulo de prevalidaci\xC3\xB3n: " + utf8Text + "\n"; }
 
-// A cover line that passes the cover check for the clean filing.
-std::string CoverLine() {
-  std::string line(151, ' ');
-  Put(line, 1, "18472005B12345674");
-  Put(line, 18, "28600CLMAYOR");
-  Put(line, 45, "00001MADRID");
-  Put(line, 62, "282800100000000GARCIA LOPEZ JUAN");
-  Put(line, 107, "DIRECTOR");
-  Put(line, 132, "CONTACTO");
-  return line + "\r\n";
-}
+// The cover file: a cover line that passes the cover check for the clean filing.
+std::string CoverFile() { return CoverLine() + "\r\n"; }
 
 // A program directory and a current directory for one run. Names starting
 // with "P/" are in the program directory, all others in the current one.
@@ -51,7 +42,7 @@ class Sandbox : public ProgramSandbox {
     messages += "90007   " + kLongText + "\r\n";
     WriteFile(prog / "ERROR847.TXT", messages);
     WriteFile(cwd / "filing.txt", FilingBytes(CleanFiling(3)));
-    WriteFile(cwd / "cover.txt", CoverLine());
+    WriteFile(cwd / "cover.txt", CoverFile());
   }
 
   std::string Path(const std::string& name) const {
@@ -133,7 +124,7 @@ void CheckRun(const RunCase& c, const std::vector<std::string>& env) {
   }
   // The inputs are only read, and the flag file never outlives a run.
   EXPECT_EQ(ReadFile(box.Path("filing.txt")), FilingBytes(CleanFiling(3)));
-  EXPECT_EQ(ReadFile(box.Path("cover.txt")), CoverLine());
+  EXPECT_EQ(ReadFile(box.Path("cover.txt")), CoverFile());
   if (!flagListed) {
     EXPECT_FALSE(fs::is_regular_file(box.Path("FLAG.TXT")));
   }
@@ -448,3 +439,40 @@ TEST_F(PrintmodLocales, SeparatorChecks) {
 }
 
 }  // namespace
+
+// The "/A:" cover line is checked after the file-level passes; its findings
+// are file entries and end the run before the record pass.
+TEST_F(Printmod, CoverFileChecks) {
+  std::string messages = EchoMessages({"90008", "ERRTAMA", "TIPERRA", "FECERRA"});
+  messages += "EJERRA  " + kLongText + "\r\n";
+  std::vector<std::string> records = CleanFiling(3);
+  Put(records[2], 78, "Z");  // a recipient finding that only the record pass reports
+  std::string badCover = CoverFile();
+  Put(badCover, 1, "2");
+  Put(badCover, 5, "2004");
+  Put(badCover, 69, "2006011/");
+  const std::vector<Prep> prepared = {{Prep::kFile, "P/ERROR847.TXT", messages},
+                                      {Prep::kFile, "record-finding.txt", FilingBytes(records)},
+                                      {Prep::kFile, "bad-cover.txt", badCover},
+                                      {Prep::kFile, "empty-cover.txt", ""}};
+  const std::string wrapped = "EJERRA " + std::string(40, 'a') + "\r\n" + std::string(7, ' ') + " " +
+                              std::string(29, 'b') + "\r\n";
+  const RunCase cases[] = {
+      {"cover findings, each a file entry",
+       {"/E:record-finding.txt", "/A:bad-cover.txt", "/R:list.txt"},
+       prepared,
+       {{"list.txt", Line("TIPERRA") + wrapped + Line("FECERRA")}, {"list.RST", std::nullopt}},
+       ""},
+      {"missing cover file",
+       {"/E:filing.txt", "/A:missing.txt"},
+       prepared,
+       {{"P/ERRORES.TXT", Line("90008")}, {"P/ERRORES.RST", std::nullopt}},
+       ""},
+      {"empty cover file",
+       {"/E:filing.txt", "/A:empty-cover.txt"},
+       prepared,
+       {{"P/ERRORES.TXT", Line("ERRTAMA")}, {"P/ERRORES.RST", std::nullopt}},
+       ""},
+  };
+  for (const RunCase& c : cases) CheckRun(c, kOffscreen);
+}

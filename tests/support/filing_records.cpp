@@ -94,6 +94,20 @@ std::vector<std::string> CleanFiling(int count) {
   return records;
 }
 
+std::string CoverLine(std::string_view date) {
+  std::string line(151, ' ');
+  Put(line, 1, "18472005");
+  Put(line, 9, kDeclarantNif);
+  Put(line, 18, "28600CLMAYOR");
+  Put(line, 45, "00001MADRID");
+  Put(line, 62, "2828001");
+  Put(line, 69, date);
+  Put(line, 77, "GARCIA LOPEZ JUAN");
+  Put(line, 107, "DIRECTOR");
+  Put(line, 132, "CONTACTO");
+  return line;
+}
+
 std::string FilingBytes(const std::vector<std::string>& records) {
   std::string bytes;
   for (const std::string& r : records) bytes += r + "\r\n";

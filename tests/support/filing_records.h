@@ -21,5 +21,9 @@ std::string RecipientRecord(std::int64_t amount, std::int64_t withholding);
 // 150,00 withheld, declared totals matching.
 std::vector<std::string> CleanFiling(int count);
 
+// A cover line of 151 characters, without line end, that passes the cover
+// check for CleanFiling; its filing date is `date` (YYYYMMDD).
+std::string CoverLine(std::string_view date = "00000000");
+
 // The file bytes: every record followed by CR LF.
 std::string FilingBytes(const std::vector<std::string>& records);

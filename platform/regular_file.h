@@ -1,0 +1,41 @@
+#pragma once
+// A regular file held by its descriptor, for reads and writes at byte
+// offsets. A directory, device, FIFO or (for writing) a symbolic link in its
+// place is refused without blocking, and closing tells whether the written
+// bytes reached the file.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Opens the path with the open(2) flags (O_NONBLOCK and O_CLOEXEC added) and
+// answers the descriptor, or -1 when it cannot be opened or is not a regular
+// file.
+int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0);
+
+class CRegularFile {
+ public:
+  CRegularFile() = default;
+  ~CRegularFile();  // closes a file still open, ignoring the outcome
+  CRegularFile(const CRegularFile&) = delete;
+  CRegularFile& operator=(const CRegularFile&) = delete;
+
+  // Opens an existing regular file, for reading and writing when `writable`
+  // (never through a symbolic link then).
+  bool OpenExisting(const std::string& path, bool writable);
+  // Creates the file, or empties an existing regular one, for writing; never
+  // through a symbolic link.
+  bool CreateOrTruncate(const std::string& path);
+  bool IsOpen() const { return m_fd >= 0; }
+
+  // Reads `size` bytes from `offset`, fewer only at the end of the file.
+  bool ReadAt(std::int64_t offset, std::size_t size, std::string& bytes);
+  // Writes every byte at `offset`.
+  bool WriteAt(std::int64_t offset, std::string_view bytes);
+  // Writes every byte at the current position.
+  bool Write(std::string_view bytes);
+  // False when the file was not open or the close failed.
+  bool Close();
+
+ private:
+  int m_fd = -1;
+};
