@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::size_t kCoverLineLength = 151;
+constexpr std::size_t kRecordLength = 250;
 constexpr std::string_view kNoDate = "00000000";
 constexpr int kFirstDateYear = 2006;
 constexpr int kLastDateYear = 2050;
@@ -43,8 +44,10 @@ bool CPrintVw::CheckCoverData() {
   CAjustar dates;
   CoverFileCloser closer{m_fileCover};
   m_strCoverData.clear();
-  // An empty file reads as a line of length 0.
-  if (!m_fileCover.Open(m_strCoverFile) || (!m_fileCover.ReadLine(m_strCoverData) && m_fileCover.Failed())) {
+  // An empty file reads as a line of length 0; a longer line than a cover
+  // line is not read whole.
+  if (!m_fileCover.Open(m_strCoverFile) ||
+      (!m_fileCover.ReadLine(m_strCoverData, kCoverLineLength) && m_fileCover.Failed())) {
     ReportErrorEx("90008", kModeFile);
     return false;
   }
@@ -54,7 +57,10 @@ bool CPrintVw::CheckCoverData() {
     return false;
   }
   std::string record;
-  if (m_fileData.Rewind()) m_fileData.ReadLine(record);
+  if (!m_fileData.Rewind() || (!m_fileData.ReadLine(record, kRecordLength) && m_fileData.Failed())) {
+    ReportErrorEx("DAT001", kModeFile);
+    return false;
+  }
   if (Columns(line, 9, 17) != Columns(record, 9, 17)) {
     ReportErrorEx("NIFINCO", kModeFile);
     return false;
