@@ -9,7 +9,9 @@
 #include "platform/cp1252.h"
 #include "resources/printmod_strings.h"
 
-void ShowMessageBox(std::string_view text) {
+void ShowMessageBox(std::string_view text) { ShowMessageBox(text, false); }
+
+void ShowMessageBox(std::string_view text, bool stop) {
   const std::string_view caption = printmod_strings::kAppTitle;
   if (PlatformHasNoDisplay()) {
     std::string line = platform::Cp1252ToUtf8(caption) + ": " + platform::Cp1252ToUtf8(text) + "\n";
@@ -17,7 +19,7 @@ void ShowMessageBox(std::string_view text) {
     std::fflush(stderr);
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, QtText(caption), QtText(text), QMessageBox::Ok);
+  QMessageBox box(stop ? QMessageBox::Critical : QMessageBox::NoIcon, QtText(caption), QtText(text), QMessageBox::Ok);
   box.exec();
 }
 

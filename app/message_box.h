@@ -8,6 +8,8 @@
 // a display it writes "<caption>: <text>" as one UTF-8 line to standard error
 // and returns at once, so that a run without a screen never waits for a click.
 void ShowMessageBox(std::string_view text);
+// The same with the stop icon when `stop` is set.
+void ShowMessageBox(std::string_view text, bool stop);
 
 // A message text with the name put in place of its "%s".
 std::string MessageWithName(std::string_view format, const std::string& name);

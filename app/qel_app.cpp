@@ -10,6 +10,7 @@
 #include "app/doc.h"
 #include "app/main_frame.h"
 #include "app/message_box.h"
+#include "print/layout_source_settings.h"
 #include "app/qt_text.h"
 #include "engine/check_util.h"
 #include "engine/format_thousands.h"
@@ -51,6 +52,8 @@ CQelApp::CQelApp(std::vector<std::string> args) : CRunCommandLine("printmod", "E
   qInstallMessageHandler(previous);
   // Qt has taken the user's locale for every category; numbers stay in C.
   std::setlocale(LC_NUMERIC, "C");
+  // The page layouts' database and cache routes show their messages here.
+  LayoutSourceSettings().m_showMessage = [](std::string_view text, bool stop) { ShowMessageBox(text, stop); };
 }
 
 CQelApp::~CQelApp() = default;

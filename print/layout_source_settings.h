@@ -1,0 +1,28 @@
+#pragma once
+// What the database and cache routes of the page layouts take from the
+// application: the cache file, whether it is rebuilt from the database before
+// it is read, the application lock held while a route runs, and the way a
+// message box of the routes is shown.
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+// The layout database, in the current directory.
+inline constexpr std::string_view kLayoutDatabaseFile = "VERSION.Mdb";
+
+struct CLayoutSourceSettings {
+  // The cache file's path: empty, and nothing in the programs sets it.
+  std::string m_strLayoutCacheFile;
+  // Rebuild the cache before it is read: clear, and nothing sets it.
+  bool m_bRebuildLayoutCache = false;
+  std::mutex m_lock;
+  // Shows a message box; `stop` asks for the stop icon. printmod puts its own
+  // message box here; until then a message goes to standard error.
+  std::function<void(std::string_view text, bool stop)> m_showMessage;
+
+  void ShowMessage(std::string_view text, bool stop = false);
+};
+
+// The one set of settings of the program.
+CLayoutSourceSettings& LayoutSourceSettings();
