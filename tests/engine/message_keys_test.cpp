@@ -60,6 +60,7 @@ bool IsOtherLiteral(const std::string& text) {
       "ABCDM", "BFGHIL",                                                           // sets of key letters
       "ERICFMA",                                                                   // switch letters
       "DISPLAY",                                                                   // environment variable
+      "FALSE", "TAMANO", "PENTERA",  // a truth value's text; columns of the layout database
   };
   // The names of the code tables.
   return kOthers.count(text) > 0 || fs::exists(SourceDir() + "support/" + text + ".TAB");
