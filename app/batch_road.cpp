@@ -3,8 +3,9 @@
 // and, for a clean filing, the barcode source and the print job. The caller
 // learns the outcome from the listing, the status file and the flag file.
 //
-// No file that the road writes or deletes may be the data file or the cover
-// file; every such pair is tested before the file is touched.
+// No file that the road writes or deletes may be the data file, the cover
+// file, the barcode source or a file beside the program; every such pair is
+// tested before the file is touched.
 #include <string>
 
 #include "app/message_box.h"
@@ -53,9 +54,12 @@ bool CQelApp::RunBatchRoad() {
   view.m_strExtraCopy.assign(1, copy == "S" ? 'S' : 'N');
 
   // The error listing. Until here every report went to the default one. A
-  // cover file named as the listing is a clash below.
+  // listing named like the cover file or the barcode source (which the exit
+  // deletes) is a clash below.
+  const std::string barcodeSource(CPrintVw::kBarcodeSourceFile);
   if (!listing.empty()) {
-    const CRunSequence::Listing settled = run.SettleListing(listing, IsSameFile(listing, cover));
+    const bool clashes = IsSameFile(listing, cover) || IsSameFile(listing, barcodeSource);
+    const CRunSequence::Listing settled = run.SettleListing(listing, clashes);
     if (settled == CRunSequence::Listing::kFellBack || settled == CRunSequence::Listing::kLost)
       ShowMessageBox(printmod_strings::kListingFallsBack);
     if (settled == CRunSequence::Listing::kLost) {
@@ -77,11 +81,9 @@ bool CQelApp::RunBatchRoad() {
   }
   const std::string status = StatusFileName(*listingPath);
   const std::string flagFile = flag.empty() ? std::string(kDefaultFlagFile) : flag;
-  for (const std::string& other : {data, cover, view.m_strErrorFile}) {
-    if (IsSameFile(other, status)) {
-      view.ReportError("RESULT1");
-      return stop();
-    }
+  if (m_pKeptFiles->IsKept(status) || IsSameFile(view.m_strErrorFile, status)) {
+    view.ReportError("RESULT1");
+    return stop();
   }
   if (IsSameFile(flagFile, status)) {
     // The old status file is no input of the run: it goes, so that it cannot
@@ -90,15 +92,18 @@ bool CQelApp::RunBatchRoad() {
     DeleteFileQuietly(status);
     return stop();
   }
-  // From here on every stop removes the status file, so that no status of an
-  // earlier run outlives this one.
+  // From here on every end but a success removes the status file, so that
+  // no status of an earlier run outlives this one.
+  run.SetStatusFile(status);
+  platform::CWriteFile statusFile;
   auto stopAndRemoveStatus = [&] {
+    statusFile.Close();
     DeleteFileQuietly(status);
     return stop();
   };
   DeleteFileQuietly(status);
   bool mustStop = false;
-  if (!platform::CreateEmptyFile(status)) {
+  if (!statusFile.Create(status)) {
     view.ReportError("RESULT2");
     mustStop = true;
   }
@@ -119,11 +124,15 @@ bool CQelApp::RunBatchRoad() {
   }
   // The barcode source of a clean run is written, and at the exit deleted,
   // in the current directory.
-  const std::string barcodeSource(CPrintVw::kBarcodeSourceFile);
   clash(data, barcodeSource);
   clash(cover, barcodeSource);
+  clash(listing, barcodeSource);
   clash(cover, flagFile) || clash(listing, flagFile) || clash(view.m_strErrorFile, flagFile) ||
       clash(data, flagFile);
+  if (!mustStop && m_pKeptFiles->IsProtected(flagFile)) {
+    view.ReportError("WIN200");
+    mustStop = true;
+  }
   if (mustStop) return stopAndRemoveStatus();
 
   view.m_strPrinterName = printer;
@@ -141,11 +150,10 @@ bool CQelApp::RunBatchRoad() {
     view.PrintFiling();
     // The declaration id goes into the status file once the barcode source
     // makes one; until then a clean run leaves the status file empty.
+    if (!statusFile.Write({}) || !statusFile.Close()) view.ReportError("RESULT2");
   }
-
-  run.DeleteListingIfClean();
-  if (view.m_bErrors) DeleteFileQuietly(status);
-  run.DeleteFlagFile();
+  statusFile.Close();
+  run.EndRun();
   CloseMainWindow();
   return true;
 }

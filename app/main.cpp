@@ -7,7 +7,13 @@
 #include "app/qel_app.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  CQelApp app(std::move(args));
-  return app.Run();
+  // The run itself lets no exception out; one here means that the
+  // framework could not be set up.
+  try {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    CQelApp app(std::move(args));
+    return app.Run();
+  } catch (...) {
+    return -1;
+  }
 }

@@ -9,17 +9,21 @@
 #include "platform/cp1252.h"
 #include "resources/printmod_strings.h"
 
+void WriteMessageLine(std::string_view text) {
+  std::string line = platform::Cp1252ToUtf8(printmod_strings::kAppTitle) + ": " + platform::Cp1252ToUtf8(text) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
 void ShowMessageBox(std::string_view text) { ShowMessageBox(text, false); }
 
 void ShowMessageBox(std::string_view text, bool stop) {
-  const std::string_view caption = printmod_strings::kAppTitle;
   if (PlatformHasNoDisplay()) {
-    std::string line = platform::Cp1252ToUtf8(caption) + ": " + platform::Cp1252ToUtf8(text) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fflush(stderr);
+    WriteMessageLine(text);
     return;
   }
-  QMessageBox box(stop ? QMessageBox::Critical : QMessageBox::NoIcon, QtText(caption), QtText(text), QMessageBox::Ok);
+  QMessageBox box(stop ? QMessageBox::Critical : QMessageBox::NoIcon, QtText(printmod_strings::kAppTitle),
+                  QtText(text), QMessageBox::Ok);
   box.exec();
 }
 

@@ -11,5 +11,9 @@ void ShowMessageBox(std::string_view text);
 // The same with the stop icon when `stop` is set.
 void ShowMessageBox(std::string_view text, bool stop);
 
+// Writes "<caption>: <text>" as one UTF-8 line to standard error, as a
+// message box does without a display.
+void WriteMessageLine(std::string_view text);
+
 // A message text with the name put in place of its "%s".
 std::string MessageWithName(std::string_view format, const std::string& name);

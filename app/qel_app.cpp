@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <new>
 
 #include "app/child_frame_imp.h"
 #include "app/display.h"
@@ -35,7 +36,14 @@ std::optional<std::string> DocumentToOpen(const std::vector<std::string>& args) 
   return std::nullopt;
 }
 
-void EndOnFrameworkFailure(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// Qt's own messages. While printmod works hidden, standard error holds only
+// the lines of its message boxes, which callers read: Qt's warnings are
+// dropped. The interactive shell lets them through. A fatal one means that
+// the framework could not start: it is written and the process ends with -1.
+bool g_bShowQtMessages = false;
+
+void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg && !g_bShowQtMessages) return;
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   if (type == QtFatalMsg) std::_Exit(-1);
 }
@@ -47,9 +55,8 @@ CQelApp::CQelApp(std::vector<std::string> args) : CRunCommandLine("printmod", "E
   if (!EnvironmentHasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // A framework that cannot start (no platform, no display connection) ends
   // the process with -1 instead of aborting it.
-  QtMessageHandler previous = qInstallMessageHandler(EndOnFrameworkFailure);
+  qInstallMessageHandler(HandleQtMessage);
   m_pQtApp = std::make_unique<QApplication>(g_qtArgc, g_qtArgv);
-  qInstallMessageHandler(previous);
   // Qt has taken the user's locale for every category; numbers stay in C.
   std::setlocale(LC_NUMERIC, "C");
   // The page layouts' database and cache routes show their messages here.
@@ -62,9 +69,23 @@ std::string_view CQelApp::Series() const { return printmod_strings::kSeries; }
 std::string_view CQelApp::FilingYear() const { return printmod_strings::kFilingYear; }
 
 int CQelApp::Run() {
-  if (InitInstance() && m_bShellOpen) m_pQtApp->exec();
-  CloseMainWindow();
-  return ExitInstance();
+  // No exception leaves the program: a run that fails on one ends as a
+  // failed run, through the same end as every other.
+  bool failed = false, outOfMemory = false;
+  try {
+    if (InitInstance() && m_bShellOpen) m_pQtApp->exec();
+  } catch (const std::bad_alloc&) {
+    failed = outOfMemory = true;
+  } catch (...) {
+    failed = true;
+  }
+  if (failed && m_pRun) m_pRun->Abandon(outOfMemory);
+  try {
+    CloseMainWindow();
+    return ExitInstance();
+  } catch (...) {
+    return 0;
+  }
 }
 
 bool CQelApp::InitInstance() {
@@ -81,7 +102,7 @@ bool CQelApp::InitInstance() {
   m_pKeptFiles = std::make_unique<CKeptFiles>(*this, std::initializer_list<int>{kData, kCover});
   if (!OpenDocument(document)) return false;
   CreatePrintFrame();
-  m_pRun = std::make_unique<CRunSequence>(*m_pPrintView, *this, *m_pKeptFiles);
+  m_pRun = std::make_unique<CRunSequence>(*m_pPrintView, *this, *m_pKeptFiles, WriteMessageLine);
 
   CPrintVw& view = *m_pPrintView;
   view.m_bOpenedFromGui = false;
@@ -115,6 +136,7 @@ bool CQelApp::InitInstance() {
     CloseMainWindow();
     return false;
   }
+  g_bShowQtMessages = true;
   m_pMainWnd->show();
   m_bShellOpen = true;
   return true;
@@ -165,6 +187,7 @@ void CQelApp::HideApplication() {
 
 void CQelApp::CloseMainWindow() {
   if (m_pMainWnd) m_pMainWnd->close();
+  if (m_pRun) m_pRun->CloseListing();  // a listing cut short is told at every end
   m_pRun.reset();
   m_pPrintView = nullptr;
   m_pPrintFrame.reset();

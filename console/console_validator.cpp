@@ -1,11 +1,20 @@
 #include "console/console_validator.h"
 
-#include "driver/kept_files.h"
+#include <cstdio>
+#include <new>
+
 #include "driver/run_files.h"
-#include "driver/run_sequence.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "resources/checkmod_strings.h"
+
+namespace {
+void WriteStandardErrorLine(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+}  // namespace
 
 CConsoleValidator::CConsoleValidator(std::vector<std::string> args)
     : CRunCommandLine("checkmod", "ERF", -1), m_args(std::move(args)) {}
@@ -14,18 +23,33 @@ std::string_view CConsoleValidator::Series() const { return checkmod_strings::kS
 std::string_view CConsoleValidator::FilingYear() const { return checkmod_strings::kFilingYear; }
 
 int CConsoleValidator::StopRun() {
-  m_pEngine->CloseListing();
+  m_pRun->CloseListing();
   return 0;
 }
 
 int CConsoleValidator::Run() {
+  bool outOfMemory = false;
+  try {
+    return RunSteps();
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+  } catch (...) {
+  }
+  if (!m_pRun) return 0;
+  m_pRun->Abandon(outOfMemory);
+  return m_pRun->FlagFileWritten() ? 1 : 0;
+}
+
+int CConsoleValidator::RunSteps() {
   using platform::IsSameFile;
   ReadCommandLine();
   m_pEngine = std::make_unique<CValidationEngine>(*this);
   CValidationEngine& engine = *m_pEngine;
   engine.m_bErrors = false;
-  const CKeptFiles kept(*this, {kData});
-  CRunSequence run(engine, *this, kept);
+  m_pKeptFiles = std::make_unique<CKeptFiles>(*this, std::initializer_list<int>{kData});
+  const CKeptFiles& kept = *m_pKeptFiles;
+  m_pRun = std::make_unique<CRunSequence>(engine, *this, kept, WriteStandardErrorLine);
+  CRunSequence& run = *m_pRun;
 
   if (!run.CreateDefaultListing()) return 0;  // nothing can be reported
   if (!IsPresent(kData)) {
@@ -51,6 +75,7 @@ int CConsoleValidator::Run() {
     return StopRun();
   }
   platform::DeleteFileQuietly(status);
+  run.SetStatusFile(status);
 
   // The flag file is created and deleted by the run: it may be none of the
   // other files, whichever name it ends up with.
@@ -68,5 +93,6 @@ int CConsoleValidator::Run() {
 
   if (!engine.m_bErrors) engine.ValidateFile();
   engine.WriteResultFile(!engine.m_bErrors);
+  run.EndRun();
   return 1;
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "console/validation_engine.h"
+#include "driver/kept_files.h"
 #include "driver/run_command_line.h"
+#include "driver/run_sequence.h"
 #include "engine/engine_host.h"
 
 class CConsoleValidator : public CEngineHost, public CRunCommandLine {
@@ -19,7 +21,8 @@ class CConsoleValidator : public CEngineHost, public CRunCommandLine {
 
   explicit CConsoleValidator(std::vector<std::string> args);
 
-  // 0 when the run stopped during set-up, 1 when it got past set-up.
+  // 0 when the run stopped during set-up, 1 when it got past set-up. Lets
+  // no exception out: a run that fails on one ends as a failed run.
   int Run();
 
   void ReadCommandLine() { CRunCommandLine::ReadCommandLine(m_args); }
@@ -36,7 +39,11 @@ class CConsoleValidator : public CEngineHost, public CRunCommandLine {
   const bool m_bLenient = true;
 
  private:
+  int RunSteps();
   int StopRun();
+
+  std::unique_ptr<CKeptFiles> m_pKeptFiles;
+  std::unique_ptr<CRunSequence> m_pRun;
 
   std::vector<std::string> m_args;
 };

@@ -7,8 +7,10 @@ class CValidationEngine : public CFilingEngine {
  public:
   using CFilingEngine::CFilingEngine;
 
-  // Writes the status file after a clean validation (`ok`), deletes the
-  // listing when nothing was reported, and always deletes the flag file.
+  // Deletes the status file of an earlier run and writes the success text
+  // into it after a clean validation (`ok`); "RESULT2" when it cannot be
+  // written. The run sequence's end then deletes the listing when nothing
+  // was reported, and the flag file.
   void WriteResultFile(bool ok);
 
  protected:

@@ -9,8 +9,6 @@ constexpr std::string_view kSuccessText = "Validaci\xF3n realizada satisfactoria
 void CValidationEngine::WriteResultFile(bool ok) {
   const std::string status = StatusFileName(m_strErrorFile);
   platform::DeleteFileQuietly(status);
+  // A status file that cannot be written whole is not left behind.
   if (ok && !platform::WriteWholeFile(status, kSuccessText)) ReportError("RESULT2");
-  CloseListing();
-  if (!m_bErrors) platform::DeleteFileQuietly(m_strErrorFile);
-  platform::DeleteFileQuietly(m_strFlagFile);
 }

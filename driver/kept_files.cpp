@@ -13,6 +13,7 @@ CKeptFiles::CKeptFiles(const CRunCommandLine& commandLine, std::initializer_list
     if (CheckQuotes(value) && !value.empty()) m_inputs.push_back(value);
   }
   for (std::string_view name : kSupportFiles) Protect(commandLine.m_strProgramDir + std::string(name));
+  Protect(platform::ProgramPath());
 }
 
 void CKeptFiles::Protect(std::string path) { m_protected.push_back(std::move(path)); }

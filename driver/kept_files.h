@@ -15,7 +15,8 @@ class CKeptFiles {
   // their values count as soon as the command line has been read.
   CKeptFiles(const CRunCommandLine& commandLine, std::initializer_list<int> inputs);
 
-  // Adds a file beside the programs to the protected ones.
+  // Adds a file to the protected ones: the support files and the program are
+  // from the start; a program adds the other files it ships beside itself.
   void Protect(std::string path);
 
   bool IsInput(const std::string& name) const;

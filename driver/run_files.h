@@ -25,3 +25,6 @@ inline constexpr std::string_view kDefaultListingName = "ERRORES.TXT";
 inline constexpr std::string_view kDefaultFlagFile = "FLAG.TXT";
 // What the flag file holds while a run works.
 inline constexpr std::string_view kFlagText = "ESPERANDO FINAL EJECUCI\xD3N";
+// The line that tells, outside the listing, that the listing did not take
+// every report: this text followed by the listing's name.
+inline constexpr std::string_view kListingNotWritten = "Error, No se puede escribir el fichero de errores: ";

@@ -6,8 +6,9 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
-CRunSequence::CRunSequence(CFilingEngine& engine, const CRunCommandLine& commandLine, const CKeptFiles& kept)
-    : m_engine(engine), m_commandLine(commandLine), m_kept(kept) {}
+CRunSequence::CRunSequence(CFilingEngine& engine, const CRunCommandLine& commandLine, const CKeptFiles& kept,
+                           std::function<void(std::string_view)> tellOutsideListing)
+    : m_engine(engine), m_commandLine(commandLine), m_kept(kept), m_tellOutsideListing(std::move(tellOutsideListing)) {}
 
 std::string CRunSequence::ReadOption(int option) {
   std::string value = m_commandLine.OptionValue(option);
@@ -26,7 +27,7 @@ std::string CRunSequence::DefaultListing() const {
 }
 
 bool CRunSequence::CreateDefaultListing() {
-  m_engine.CloseListing();
+  CloseListing();
   m_engine.m_strErrorFile = DefaultListing();
   return !m_kept.IsKept(m_engine.m_strErrorFile) && platform::CreateEmptyFile(m_engine.m_strErrorFile);
 }
@@ -37,10 +38,12 @@ CRunSequence::Listing CRunSequence::SettleListing(const std::string& named, bool
     return Listing::kDataFile;
   }
   if (keepDefault) return Listing::kDefault;
-  m_engine.CloseListing();
+  CloseListing();
   m_engine.m_strErrorFile = named;
   platform::DeleteFileQuietly(DefaultListing());
   if (platform::CreateEmptyFile(named)) return Listing::kNamed;
+  const std::string namedStatus = StatusFileName(named);
+  if (!m_kept.IsKept(namedStatus)) platform::DeleteFileQuietly(namedStatus);
   return CreateDefaultListing() ? Listing::kFellBack : Listing::kLost;
 }
 
@@ -58,20 +61,43 @@ bool CRunSequence::SupportFilesPresent(bool reportEach) {
 bool CRunSequence::WriteFlagFile(const std::string& named, const std::function<bool(const std::string&)>& clashes) {
   std::string& flag = m_engine.m_strFlagFile;
   flag = named.empty() ? std::string(kDefaultFlagFile) : named;
-  if (platform::WriteWholeFile(flag, kFlagText)) return true;
+  // A flag file that could not be written whole is gone again before the
+  // fallback is tried.
+  m_bFlagWritten = platform::WriteWholeFile(flag, kFlagText);
+  if (m_bFlagWritten) return true;
   flag = std::string(kDefaultFlagFile);
   if (clashes(flag) || m_kept.IsKept(flag)) {
     m_engine.ReportError("WIN200");
     return false;
   }
-  if (platform::WriteWholeFile(flag, kFlagText)) return true;
-  m_engine.ReportError("ERRBAND");
+  m_bFlagWritten = platform::WriteWholeFile(flag, kFlagText);
+  if (!m_bFlagWritten) m_engine.ReportError("ERRBAND");
+  return m_bFlagWritten;
+}
+
+bool CRunSequence::CloseListing() {
+  if (m_engine.CloseListing()) return true;
+  m_engine.m_bErrors = true;
+  m_tellOutsideListing(std::string(kListingNotWritten) + m_engine.m_strErrorFile);
   return false;
 }
 
-void CRunSequence::DeleteListingIfClean() {
-  m_engine.CloseListing();
+void CRunSequence::EndRun() {
+  CloseListing();
   if (!m_engine.m_bErrors) platform::DeleteFileQuietly(m_engine.m_strErrorFile);
+  if (m_engine.m_bErrors && !m_strStatusFile.empty()) platform::DeleteFileQuietly(m_strStatusFile);
+  if (m_bFlagWritten) platform::DeleteFileQuietly(m_engine.m_strFlagFile);
 }
 
-void CRunSequence::DeleteFlagFile() { platform::DeleteFileQuietly(m_engine.m_strFlagFile); }
+void CRunSequence::Abandon(bool outOfMemory) noexcept {
+  try {
+    m_engine.ReportError(outOfMemory ? "90011" : "ERRINT");
+  } catch (...) {
+    m_engine.m_bErrors = true;
+  }
+  try {
+    EndRun();
+  } catch (...) {
+    // Nothing more can be done about the files of the run.
+  }
+}

@@ -7,6 +7,7 @@
 // writer).
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "driver/kept_files.h"
 #include "driver/run_command_line.h"
@@ -14,7 +15,10 @@
 
 class CRunSequence {
  public:
-  CRunSequence(CFilingEngine& engine, const CRunCommandLine& commandLine, const CKeptFiles& kept);
+  // `tellOutsideListing` puts one line where the caller finds it when the
+  // listing itself cannot take a report (standard error).
+  CRunSequence(CFilingEngine& engine, const CRunCommandLine& commandLine, const CKeptFiles& kept,
+               std::function<void(std::string_view)> tellOutsideListing);
 
   // The value of a switch, cut and unquoted; bad quoting reports "90018".
   std::string ReadOption(int option);
@@ -37,7 +41,9 @@ class CRunSequence {
     kLost,      // neither could be created
   };
   // The listing named by "/R:". `keepDefault` leaves the default listing in
-  // place for a name the caller refuses later.
+  // place for a name the caller refuses later. A named listing that cannot
+  // be created takes its status file with it, so that no success of an
+  // earlier run stands beside the name the caller gave.
   Listing SettleListing(const std::string& named, bool keepDefault = false);
 
   // Opens each support file for reading. "WIN131" for the first that cannot
@@ -50,14 +56,32 @@ class CRunSequence {
   // ("WIN200"). "ERRBAND" when neither name can be written. True when the
   // flag file is written.
   bool WriteFlagFile(const std::string& named, const std::function<bool(const std::string&)>& clashes);
+  bool FlagFileWritten() const { return m_bFlagWritten; }
 
-  // The end of every run that got past the flag file: the listing is
-  // deleted when nothing was reported, the flag file always.
-  void DeleteListingIfClean();
-  void DeleteFlagFile();
+  // The status file of the run, once the run may delete it: from then on
+  // every end that is not a success removes it.
+  void SetStatusFile(std::string status) { m_strStatusFile = std::move(status); }
+
+  // Closes the listing. A listing that did not take every report fails the
+  // run: the error flag is set and one line outside the listing names it.
+  // True when the listing holds every report.
+  bool CloseListing();
+
+  // The end of a run that got past the flag file: the listing is deleted
+  // when nothing was reported and kept otherwise, the status file goes
+  // unless the run succeeded, the flag file always goes.
+  void EndRun();
+
+  // A failure the run cannot handle (an exception): reported when the
+  // listing can take it ("90011" when memory ran out), and the run ends as
+  // one that failed: no status file, no flag file, the listing kept.
+  void Abandon(bool outOfMemory) noexcept;
 
  private:
   CFilingEngine& m_engine;
   const CRunCommandLine& m_commandLine;
   const CKeptFiles& m_kept;
+  std::function<void(std::string_view)> m_tellOutsideListing;
+  std::string m_strStatusFile;
+  bool m_bFlagWritten = false;
 };

@@ -1,9 +1,6 @@
 #include "engine/error_listing.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -64,33 +61,26 @@ void AppendRecordHeader(std::string& out, int record, std::string_view nif, std:
 }
 
 bool CErrorListing::Append(const std::string& path, std::string_view bytes) {
-  if (m_fd >= 0 && path != m_strPath) Close();
-  if (m_fd < 0) {
-    // Never created here: the drivers create the listing before any report.
-    m_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
-    if (m_fd < 0) return false;
+  if (path != m_strPath) {
+    Close();
     m_strPath = path;
+    m_bLost = false;
   }
+  // Never created here: the drivers create the listing before any report.
+  if (!m_bLost && !m_file.IsOpen() && !m_file.OpenToAppend(path)) m_bLost = true;
+  if (m_bLost) return false;
   m_pending += bytes;
   if (m_pending.size() >= kFlushThreshold) Flush();
-  return true;
+  return !m_bLost;
 }
 
 void CErrorListing::Flush() {
-  std::string_view rest = m_pending;
-  while (m_fd >= 0 && !rest.empty()) {
-    ssize_t n = ::write(m_fd, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    rest.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (!m_pending.empty() && !m_file.Write(m_pending)) m_bLost = true;
   m_pending.clear();
 }
 
-void CErrorListing::Close() {
-  if (m_fd < 0) return;
+bool CErrorListing::Close() {
   Flush();
-  ::close(m_fd);
-  m_fd = -1;
-  m_strPath.clear();
+  if (!m_file.Close()) m_bLost = true;
+  return !m_bLost;
 }

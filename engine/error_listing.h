@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 // Appends one entry (first line and continuation lines, each ending in CR LF)
 // to `out`. Entries of a record are indented by eight blanks and continue
 // after fourteen; entries of the file or the run start in column 1 and
@@ -22,7 +24,9 @@ void AppendRecordHeader(std::string& out, int record, std::string_view nif, std:
 
 // The listing file. The drivers create it; this class only appends to a file
 // that exists. It stays open between reports while the path is the same, and
-// must be closed (Close) before anyone deletes or replaces the file.
+// must be closed (Close) before anyone deletes or replaces the file. Once a
+// write to the listing fails it takes nothing more, so that it never holds a
+// later entry without an earlier one.
 class CErrorListing {
  public:
   CErrorListing() = default;
@@ -30,15 +34,18 @@ class CErrorListing {
   CErrorListing(const CErrorListing&) = delete;
   CErrorListing& operator=(const CErrorListing&) = delete;
 
-  // Appends bytes to the listing at `path`; false when it cannot be opened.
+  // Appends bytes to the listing at `path`; false when it cannot be opened
+  // or a write to it failed.
   bool Append(const std::string& path, std::string_view bytes);
-  // Writes out what is buffered and closes the file.
-  void Close();
+  // Writes out what is buffered and closes the file. False when the listing
+  // at the path of the last append did not take everything appended to it.
+  bool Close();
 
  private:
   void Flush();
 
   std::string m_strPath;
-  int m_fd = -1;
+  platform::CWriteFile m_file;
   std::string m_pending;
+  bool m_bLost = false;  // bytes for m_strPath were dropped
 };

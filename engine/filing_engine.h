@@ -55,8 +55,9 @@ class CFilingEngine {
                             std::int64_t declaredWithholding);
 
   // Writes out and closes the listing; call before the listing is deleted or
-  // replaced and before the program ends.
-  void CloseListing() { m_fileErrors.Close(); }
+  // replaced and before the program ends. False when the listing did not
+  // take every report (a full disk, a failed write or close).
+  bool CloseListing() { return m_fileErrors.Close(); }
 
   // Engine state.
   int m_nRecord = 0;

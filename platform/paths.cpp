@@ -39,11 +39,15 @@ std::string ProgramDirectoryOf(const std::string& exePath, std::string_view prog
   return dir;
 }
 
-std::string ProgramDirectory(std::string_view programName) {
+std::string ProgramPath() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  return ProgramDirectoryOf(exe.string(), programName);
+  return ec ? std::string() : exe.string();
+}
+
+std::string ProgramDirectory(std::string_view programName) {
+  const std::string exe = ProgramPath();
+  return exe.empty() ? std::string() : ProgramDirectoryOf(exe, programName);
 }
 
 std::optional<std::string> CurrentDirectory() {

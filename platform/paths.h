@@ -23,6 +23,8 @@ bool IsSameFile(const std::string& a, const std::string& b);
 // ".exe"); otherwise empty, so that support files are looked up in the
 // current directory.
 std::string ProgramDirectory(std::string_view programName);
+// The full path of the running executable; empty when it cannot be read.
+std::string ProgramPath();
 // The same rule on a given executable path (for tests).
 std::string ProgramDirectoryOf(const std::string& exePath, std::string_view programName);
 
