@@ -78,7 +78,10 @@ bool CRunSequence::WriteFlagFile(const std::string& named, const std::function<b
 bool CRunSequence::CloseListing() {
   if (m_engine.CloseListing()) return true;
   m_engine.m_bErrors = true;
-  m_tellOutsideListing(std::string(kListingNotWritten) + m_engine.m_strErrorFile);
+  if (m_strLostListing != m_engine.m_strErrorFile) {  // told once
+    m_strLostListing = m_engine.m_strErrorFile;
+    m_tellOutsideListing(std::string(kListingNotWritten) + m_strLostListing);
+  }
   return false;
 }
 

@@ -83,5 +83,6 @@ class CRunSequence {
   const CKeptFiles& m_kept;
   std::function<void(std::string_view)> m_tellOutsideListing;
   std::string m_strStatusFile;
+  std::string m_strLostListing;  // the listing already told to be incomplete
   bool m_bFlagWritten = false;
 };

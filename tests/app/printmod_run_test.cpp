@@ -45,17 +45,6 @@ class Sandbox : public ProgramSandbox {
     WriteFile(cwd / "cover.txt", CoverFile());
   }
 
-  std::string Path(const std::string& name) const {
-    return name.rfind("P/", 0) == 0 ? prog / name.substr(2) : cwd / name;
-  }
-
-  // "{P}" and "{C}" in an argument stand for the two directories.
-  std::string Expand(std::string arg) const {
-    for (auto [mark, dir] : {std::pair{"{P}", &prog}, std::pair{"{C}", &cwd}})
-      for (std::size_t at; (at = arg.find(mark)) != std::string::npos;) arg.replace(at, 3, dir->path());
-    return arg;
-  }
-
   ProgramResult Run(const std::vector<std::string>& args, std::vector<std::string> env = {}) const {
     std::vector<std::string> expanded;
     for (const std::string& a : args) expanded.push_back(Expand(a));

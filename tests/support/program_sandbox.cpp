@@ -11,3 +11,13 @@ ProgramSandbox::ProgramSandbox(const std::string& programName) : m_program(progr
     if (name == programName || entry.path().extension() == ".TAB") fs::copy_file(entry.path(), prog / name);
   }
 }
+
+std::string ProgramSandbox::Path(const std::string& name) const {
+  return name.rfind("P/", 0) == 0 ? prog / name.substr(2) : cwd / name;
+}
+
+std::string ProgramSandbox::Expand(std::string arg) const {
+  for (auto [mark, dir] : {std::pair{"{P}", &prog}, std::pair{"{C}", &cwd}})
+    for (std::size_t at; (at = arg.find(mark)) != std::string::npos;) arg.replace(at, 3, dir->path());
+  return arg;
+}

@@ -12,6 +12,12 @@ class ProgramSandbox {
 
   std::string Program() const { return prog / m_program; }
 
+  // Names starting with "P/" are in the program directory, all others in the
+  // current one.
+  std::string Path(const std::string& name) const;
+  // "{P}" and "{C}" in an argument stand for the two directories.
+  std::string Expand(std::string arg) const;
+
   TempDir prog;
   TempDir cwd;
 

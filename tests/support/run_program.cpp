@@ -23,7 +23,12 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     dup2(devnull, 0);
     dup2(errPipe[1], 2);
     close(errPipe[0]);
-    for (const std::string& e : extraEnv) putenv(const_cast<char*>(e.c_str()));
+    for (const std::string& e : extraEnv) {
+      if (e.find('=') == std::string::npos)
+        unsetenv(e.c_str());
+      else
+        putenv(const_cast<char*>(e.c_str()));
+    }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -10,6 +10,7 @@ struct ProgramResult {
   std::string standardError;
 };
 
+// `extraEnv` holds "NAME=value" entries to set and bare names to unset.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& workingDir, int timeoutSeconds = 30,
                          const std::vector<std::string>& extraEnv = {});
