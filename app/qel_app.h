@@ -3,7 +3,6 @@
 // and the two frames, runs the start-up and the batch road, and is the host
 // of the validation engine that the print view carries.
 #include <QApplication>
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>

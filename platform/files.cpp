@@ -61,6 +61,9 @@ void DeleteFileQuietly(const std::string& path) {
 }
 
 bool CanOpenForReading(const std::string& path) {
+  // A device is not opened at all: opening some of them already acts.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return false;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st {};
