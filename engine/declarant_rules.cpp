@@ -42,7 +42,7 @@ bool IsIdOfSeries(std::string_view id, std::string_view series) {
 
 bool CDeclarantCheck::CheckRecord(KeyList& keys) {
   keys.clear();
-  if (!CCheckUtil::CheckName(ClassifyNif(Field(kNif)), Field(kName))) AddKey(keys, *this, RuleKey{5, "02 "});
+  if (!CCheckUtil::CheckName(NifClassOf(kNif), Field(kName))) AddKey(keys, *this, RuleKey{5, "02 "});
   if (!CCheckUtil::CheckName(nif::kNineDigits, Field(kContactName))) AddKey(keys, *this, RuleKey{8, "02 "});
 
   // The values of fields 10 and 11 that mark the kind come from the field table.

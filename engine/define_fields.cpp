@@ -16,8 +16,17 @@ void FillFields(CFieldDefList& list, std::span<const FieldRow> rows) {
 
 }  // namespace
 
-void CPresenterCheck::DefineFields() { FillFields(m_arrFields, kPresenterFields); }
+void CPresenterCheck::DefineFields() {
+  FillFields(m_arrFields, kPresenterFields);
+  ForgetReadings();
+}
 
-void CDeclarantCheck::DefineFields() { FillFields(m_arrFields, kDeclarantFields); }
+void CDeclarantCheck::DefineFields() {
+  FillFields(m_arrFields, kDeclarantFields);
+  ForgetReadings();
+}
 
-void CRecipientCheck::DefineFields() { FillFields(m_arrFields, kRecipientFields); }
+void CRecipientCheck::DefineFields() {
+  FillFields(m_arrFields, kRecipientFields);
+  ForgetReadings();
+}

@@ -23,7 +23,7 @@ bool BeginsWithBlank(std::string_view field) { return !field.empty() && field[0]
 
 bool CPresenterCheck::CheckRecord(KeyList& keys) {
   keys.clear();
-  if (!CCheckUtil::CheckName(ClassifyNif(Field(kNif)), Field(kName))) AddKey(keys, *this, RuleKey{5, "01V"});
+  if (!CCheckUtil::CheckName(NifClassOf(kNif), Field(kName))) AddKey(keys, *this, RuleKey{5, "01V"});
   if (BeginsWithBlank(Field(kStreet))) AddKey(keys, *this, RuleKey{7, "01C"});
   if (BeginsWithBlank(Field(kMunicipality))) AddKey(keys, *this, RuleKey{13, "01C"});
 

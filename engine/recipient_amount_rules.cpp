@@ -92,16 +92,16 @@ void CheckField11(const CRecordCheck& check, KeyList& keys) {
 }
 
 void CheckField12(const CRecordCheck& check, KeyList& keys) {
-  const std::int64_t money = ReadSignedAmount(check.Field(kMoneyAmount)).Value();
-  const std::int64_t withholding = Number(check.Field(kWithholding));
+  const std::int64_t money = check.SignedValue(kMoneyAmount);
+  const std::int64_t withholding = check.Number(kWithholding);
   if (money > 0 && withholding >= money) AddKey(keys, check, RuleKey{12, "02A"});
   if (money <= 0 && withholding != 0) AddKey(keys, check, RuleKey{12, "02B"});
 }
 
 void CheckField14(const CRecordCheck& check, KeyList& keys) {
-  const std::int64_t money = ReadSignedAmount(check.Field(kMoneyAmount)).Value();
-  const std::int64_t kind = ReadSignedAmount(check.Field(kKindValue)).Value();
-  const std::int64_t paid = Number(check.Field(kKindPaidOnAccount));
+  const std::int64_t money = check.SignedValue(kMoneyAmount);
+  const std::int64_t kind = check.SignedValue(kKindValue);
+  const std::int64_t paid = check.Number(kKindPaidOnAccount);
   if (KeyLetter(check) != kJKeyLetter) {
     if (kind <= 0 && paid != 0) AddKey(keys, check, RuleKey{14, "02A"});
     if (kind > 0 && paid >= kind) AddKey(keys, check, RuleKey{14, "02B"});
@@ -120,7 +120,7 @@ void CheckField14(const CRecordCheck& check, KeyList& keys) {
 }
 
 void CheckField15(const CRecordCheck& check, KeyList& keys) {
-  if (Number(check.Field(kKindPassedOn)) > Number(check.Field(kKindPaidOnAccount)))
+  if (check.Number(kKindPassedOn) > check.Number(kKindPaidOnAccount))
     AddKey(keys, check, RuleKey{15, "02B"});
 }
 
@@ -129,7 +129,7 @@ void CheckField16(const CRecordCheck& check, KeyList& keys) {
   const char moneySign = ReadSignedAmount(check.Field(kMoneyAmount)).Sign();
   const char kindSign = ReadSignedAmount(check.Field(kKindValue)).Sign();
   const std::string_view yearField = check.Field(kAccrualYear);
-  const std::int64_t year = Number(yearField);
+  const std::int64_t year = check.Number(kAccrualYear);
   const std::int64_t filingYear = Number(check.Engine().Host().FilingYear());
   if ((moneySign == kPositive || kindSign == kPositive) && year > 0 && year >= filingYear) {
     AddKey(keys, check, RuleKey{16, "02B"});
@@ -163,7 +163,7 @@ void CheckField20(const CRecordCheck& check, KeyList& keys) {
   if (withSpouse && !hasSpouse) AddKey(keys, check, RuleKey{20, "02A"});
   if (!withSpouse && hasSpouse) AddKey(keys, check, RuleKey{20, "02D"});
   if (hasSpouse) {
-    const NifClass c = ClassifyNif(spouse);
+    const NifClass c = check.NifClassOf(kSpouseNif);
     if (c < nif::kNineDigits || c > nif::kNie) AddKey(keys, check, RuleKey{20, "02B"});
     if (spouse == check.Field(kNif)) AddKey(keys, check, RuleKey{20, "02C"});
   }
@@ -180,7 +180,7 @@ void CheckField22(const CRecordCheck& check, KeyList& keys) {
 
 void CheckField23(const CRecordCheck& check, KeyList& keys) {
   const std::string_view birthYear = check.Field(kBirthYear);
-  if (!IsZeros(check.Field(kProlongation)) && !IsBlank(birthYear) && Number(birthYear) > kLastProlongationBirthYear)
+  if (!IsZeros(check.Field(kProlongation)) && !IsBlank(birthYear) && check.Number(kBirthYear) > kLastProlongationBirthYear)
     AddKey(keys, check, RuleKey{23, "02 "});
 }
 
@@ -191,8 +191,8 @@ void CheckAmountField(const CRecordCheck& check, KeyList& keys, int field) {
   // The income: both amounts without their signs, and what was paid on account
   // of the value in kind less what was passed on to the recipient.
   const std::int64_t income = UnsignedNumber(check.Field(kMoneyAmount)) + UnsignedNumber(check.Field(kKindValue)) +
-                              Number(check.Field(kKindPaidOnAccount)) - Number(check.Field(kKindPassedOn));
-  const std::int64_t amount = Number(amountField);
+                              check.Number(kKindPaidOnAccount) - check.Number(kKindPassedOn);
+  const std::int64_t amount = check.Number(field);
   if (field == kReductions && amount >= income) AddKey(keys, check, RuleKey{25, "02B"});
   if (field == kExpenses && amount > income && amount > kExpensesFreeAmount) AddKey(keys, check, RuleKey{26, "02B"});
 }

@@ -81,7 +81,7 @@ std::int64_t Sum(const BlockCounts& counts, int first, const std::array<int, 2>&
 
 void CheckCounts(const CRecordCheck& check, KeyList& keys, int first, const std::array<CountRule, 9>& rules) {
   BlockCounts counts;
-  for (int i = 0; i < kBlockSize; ++i) counts[static_cast<std::size_t>(i)] = field_values::Number(check.Field(first + i));
+  for (int i = 0; i < kBlockSize; ++i) counts[static_cast<std::size_t>(i)] = check.Number(first + i);
   for (const CountRule& r : rules)
     if (Sum(counts, first, r.greater) > Sum(counts, first, r.than)) AddKey(keys, check, r.finding);
 }

@@ -60,7 +60,7 @@ void CheckFields05To07(const CRecordCheck& check, KeyList& keys) {
   const char keyLetter = KeyLetter(check);
   NifClass nameClass = nif::kDni;  // a recipient without a tax id is named as a person
   if (hasNif) {
-    const NifClass c = ClassifyNif(nif);
+    const NifClass c = check.NifClassOf(kNif);
     nameClass = c;
     if (IsOneOf(keyLetter, recipient_keys::kPersonLetters)) {
       if (!IsPerson(c)) AddKey(keys, check, RuleKey{5, "02D"});
@@ -73,7 +73,7 @@ void CheckFields05To07(const CRecordCheck& check, KeyList& keys) {
 
   if (hasRepresentative && recipient_keys::TakesPersonalData(keyLetter, SubkeyNumber(check))) {
     const std::string_view birthYear = check.Field(kBirthYear);
-    if (IsBlank(birthYear) || field_values::Number(birthYear) < kFirstMinorBirthYear)
+    if (IsBlank(birthYear) || check.Number(kBirthYear) < kFirstMinorBirthYear)
       AddKey(keys, check, RuleKey{6, "02B"});
   }
 
@@ -97,7 +97,7 @@ void CheckKeyFields(const CRecordCheck& check, KeyList& keys) {
   const std::int64_t subkey = SubkeyNumber(check);
   const auto rules = recipient_keys::KeyRulesFor(KeyLetter(check), subkey);
   if (rules.empty()) return;
-  const NifClass declarant = ClassifyNif(check.Field(kDeclarantNif));
+  const NifClass declarant = check.NifClassOf(kDeclarantNif);
   for (KeyRule rule : rules) {
     if (rule == KeyRule::kF13Listed && !recipient_keys::IsLSubkeyWithoutKind(subkey)) continue;
     const recipient_keys::KeyRuleDef& def = recipient_keys::DefinitionOf(rule);

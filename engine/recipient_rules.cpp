@@ -9,7 +9,7 @@ namespace recipient_rules {
 
 char KeyLetter(const CRecordCheck& check) { return SingleChar(check.Field(kKeyLetter)); }
 
-std::int64_t SubkeyNumber(const CRecordCheck& check) { return field_values::Number(check.Field(kSubkey)); }
+std::int64_t SubkeyNumber(const CRecordCheck& check) { return check.Number(kSubkey); }
 
 SignedAmountField ReadSignedAmount(std::string_view field) {
   constexpr std::size_t kDigits = 13;

@@ -1,6 +1,9 @@
 #include "engine/record_check.h"
 
 #include <cstdio>
+#include <cstring>
+
+#include "engine/record_columns.h"
 
 std::string CrossFieldKey(std::string_view type, int field, std::string_view code) {
   char number[16];
@@ -22,4 +25,49 @@ bool CRecordCheck::GetField(int n, std::string& out) const {
 std::string CRecordCheck::GetFieldFlag(int n) const {
   if (n < 1 || static_cast<std::size_t>(n) > m_arrFields.GetSize()) return std::string();
   return std::string(1, m_arrFields[static_cast<std::size_t>(n - 1)].m_chValue1);
+}
+
+std::int64_t CRecordCheck::Number(int n) const {
+  if (n < 0 || n >= kMostFields) return FieldNumber(Field(n));
+  const std::uint64_t bit = std::uint64_t{1} << n;
+  if (!(m_numbersRead & bit)) {
+    m_numbers[static_cast<std::size_t>(n)] = FieldNumber(Field(n));
+    m_numbersRead |= bit;
+  }
+  return m_numbers[static_cast<std::size_t>(n)];
+}
+
+NifClass CRecordCheck::NifClassOf(int n) const {
+  if (n < 0 || n >= kMostFields) return ClassifyNif(Field(n));
+  const std::uint64_t bit = std::uint64_t{1} << n;
+  const std::size_t i = static_cast<std::size_t>(n);
+  if (!(m_classesRead & bit)) {
+    const std::string_view id = Field(n);
+    LastNif& last = m_lastNifs[i];
+    if (id.size() > last.id.size()) {
+      m_classes[i] = ClassifyNif(id);
+    } else if (id.size() == last.length && std::memcmp(id.data(), last.id.data(), id.size()) == 0) {
+      m_classes[i] = last.nifClass;
+    } else {
+      m_classes[i] = last.nifClass = ClassifyNif(id);
+      last.length = id.copy(last.id.data(), last.id.size());
+    }
+    m_classesRead |= bit;
+  }
+  return m_classes[i];
+}
+
+std::int64_t CRecordCheck::SignedValue(int n) const {
+  constexpr std::size_t kDigits = 13;
+  auto read = [this](int field) {
+    const std::string_view v = Field(field);
+    return SignedAmount(v.substr(0, 1), v.size() > kDigits ? v.substr(v.size() - kDigits) : v);
+  };
+  if (n < 0 || n >= kMostFields) return read(n);
+  const std::uint64_t bit = std::uint64_t{1} << n;
+  if (!(m_signedRead & bit)) {
+    m_signed[static_cast<std::size_t>(n)] = read(n);
+    m_signedRead |= bit;
+  }
+  return m_signed[static_cast<std::size_t>(n)];
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The record checkers: one per record type, each with the field table of its
 // type and the cross-field rules of its records.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/field_def.h"
+#include "engine/nif.h"
 
 class CFilingEngine;
 
@@ -46,7 +49,26 @@ class CRecordCheck {
   // A one-character text holding the field's first allowed character.
   std::string GetFieldFlag(int n) const;
   // Empties m_arrFields and appends the descriptors of the record type.
+  // Also starts the record afresh (ForgetReadings).
   virtual void DefineFields() = 0;
+
+  // Takes the record to check; the field table is filled on first use and
+  // kept for every later record.
+  void BeginRecord(std::string_view record) {
+    m_strRecord.assign(record);
+    if (m_arrFields.GetSize() == 0) DefineFields();
+    ForgetReadings();
+  }
+  // What the rules read of a field, taken once per record: the number it
+  // holds (field_values::Number) and the class of the tax id it holds
+  // (ClassifyNif).
+  std::int64_t Number(int n) const;
+  NifClass NifClassOf(int n) const;
+  // The value of a signed amount field: its last thirteen characters read as
+  // a number, negated under an "N" in its first column.
+  std::int64_t SignedValue(int n) const;
+  // Drops what was read of the last record's fields.
+  void ForgetReadings() { m_numbersRead = m_classesRead = m_signedRead = 0; }
 
   // True when the value holds a character other than `ch`; false for the
   // empty value.
@@ -69,6 +91,8 @@ class CRecordCheck {
   int CheckFieldFormat(std::string_view value, const CFieldDef& def) const;
   int CheckTable(std::string_view value, const CFieldDef& def) const;
   int CheckSpecial(std::string_view value, const CFieldDef& def) const;
+  // CheckSpecial of field n's own value, with its tax-id class read once.
+  int CheckSpecialOfField(int n, const CFieldDef& def) const;
   int CheckRange(std::string_view value, const CFieldDef& def) const;
   int CheckMandatory(std::string_view value, const CFieldDef& def) const;
 
@@ -79,7 +103,24 @@ class CRecordCheck {
   std::string m_strType;
 
  private:
+  static constexpr int kMostFields = 64;
+
   CFilingEngine& m_engine;
+  // Field n's reading is at index n; bit n tells that it was read.
+  mutable std::array<std::int64_t, kMostFields> m_numbers;
+  mutable std::array<std::int64_t, kMostFields> m_signed;
+  mutable std::array<NifClass, kMostFields> m_classes;
+  mutable std::uint64_t m_numbersRead = 0;
+  mutable std::uint64_t m_signedRead = 0;
+  mutable std::uint64_t m_classesRead = 0;
+  // The last tax id classified for each field and its class, kept from record
+  // to record: the declarant's tax id repeats in every recipient.
+  struct LastNif {
+    std::array<char, 16> id{};
+    std::size_t length = 0;
+    NifClass nifClass = 0;
+  };
+  mutable std::array<LastNif, kMostFields> m_lastNifs;
 };
 
 class CPresenterCheck : public CRecordCheck {

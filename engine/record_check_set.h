@@ -1,10 +1,15 @@
 #pragma once
 // The record-checker set: checks one record field by field and then by its
-// cross-field rules, reporting each finding through the engine. A set lives
-// for one record; only the checker of that record's type is filled.
+// cross-field rules, reporting each finding through the engine. A set serves
+// a whole run: each checker's field table and the plan of its checks are
+// built once, when the set is made.
+#include <array>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/record_check.h"
+#include "engine/record_format_scan.h"
 
 class CFilingEngine;
 
@@ -21,8 +26,9 @@ bool ReportCrossFieldKeys(CFilingEngine& engine, const KeyList& keys, const Reco
 
 class CRecordCheckSet {
  public:
-  explicit CRecordCheckSet(CFilingEngine& engine)
-      : m_engine(engine), m_presenter(engine), m_declarant(engine), m_recipient(engine) {}
+  explicit CRecordCheckSet(CFilingEngine& engine);
+  CRecordCheckSet(const CRecordCheckSet&) = delete;
+  CRecordCheckSet& operator=(const CRecordCheckSet&) = delete;
 
   // Checks every field of the record (250 characters without the line end),
   // then the cross-field rules of its type, reporting each finding at once.
@@ -30,8 +36,52 @@ class CRecordCheckSet {
   bool ValidateRecord(std::string_view record);
 
  private:
+  // Answers of one field's table check, by value: the tables do not change
+  // during a run, and most fields repeat a few values.
+  class CTableAnswers {
+   public:
+    template <class Check>
+    bool Answer(std::string_view value, Check check);
+
+   private:
+    struct Slot {
+      std::uint64_t key = 0;  // the value's bytes and length; 0 is never used
+      bool passes = false;
+    };
+    std::array<Slot, 64> m_slots{};
+  };
+
+  // One field and which of its checks run.
+  struct FieldPlan {
+    int n;
+    const CFieldDef* def;
+    bool digitsOrBlanks;  // the lenient value step instead of the format check
+    bool subkeyTable;     // looked up with the key letter in front
+    bool hasTable, hasSpecial, hasRange;
+    CTableAnswers tableAnswers;
+  };
+
+  // Everything about one record type.
+  struct TypePlan {
+    CRecordCheck* checker;
+    int mode;
+    std::size_t nifFirst, nifLast, nameFirst, nameLast;  // header columns, 1-based
+    CRecordFormatScan formats;
+    std::vector<FieldPlan> fields;
+    // Fields with a check besides a format step that the scan judged.
+    std::vector<std::size_t> afterScan;
+  };
+
+  void Plan(TypePlan& plan, CRecordCheck& checker, int mode, std::size_t nifFirst, std::size_t nifLast,
+            std::size_t nameFirst, std::size_t nameLast, bool lenient);
+  // Runs the steps of one field; true when one failed (and was reported).
+  bool CheckField(const TypePlan& plan, FieldPlan& field, bool valueStep, std::string_view record,
+                  const RecordHeader& header);
+
   CFilingEngine& m_engine;
   CPresenterCheck m_presenter;
   CDeclarantCheck m_declarant;
   CRecipientCheck m_recipient;
+  std::array<TypePlan, 3> m_plans;
+  KeyList m_keys;
 };

@@ -65,22 +65,31 @@ constexpr NamedCheck kNamedChecks[] = {
 };
 
 // A numeric code names the tax-id classes it admits, one bit per class.
-bool AdmittedByMask(const char* code, std::string_view value) {
+// `classOf` gives the class of the value, which is read only when needed.
+template <class ClassOf>
+bool AdmittedByMask(const char* code, std::string_view value, ClassOf classOf) {
   int mask = MaskOf(code);
   if (CCheckUtil::IsBlank(value)) return true;
   if (mask > kPlainMaskLimit) {
     if (value == kPlaceholderNif) return false;
     mask -= kMaskOffset;
   }
-  return nif::MaskAdmits(mask, ClassifyNif(value));
+  return nif::MaskAdmits(mask, classOf());
 }
 
 }  // namespace
 
 int CRecordCheck::CheckSpecial(std::string_view value, const CFieldDef& def) const {
   const char* code = def.m_strSpecial;
-  if (kDecimalDigits.Contains(code[0])) return AdmittedByMask(code, value);
+  if (kDecimalDigits.Contains(code[0])) return AdmittedByMask(code, value, [value] { return ClassifyNif(value); });
   for (const NamedCheck& check : kNamedChecks)
     if (TextEquals(check.code, code)) return check.accepts(value);
   return 0;
+}
+
+int CRecordCheck::CheckSpecialOfField(int n, const CFieldDef& def) const {
+  const std::string_view value = Field(n);
+  const char* code = def.m_strSpecial;
+  if (kDecimalDigits.Contains(code[0])) return AdmittedByMask(code, value, [this, n] { return NifClassOf(n); });
+  return CheckSpecial(value, def);
 }

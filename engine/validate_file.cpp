@@ -133,11 +133,11 @@ void CFilingEngine::RecordPass() {
   m_nRecord = 0;
   m_nLastErrRecord = 0;
   if (!Reposition(0)) return;
+  CRecordCheckSet checkSet(*this);
   std::string line;
   while (ReadRecordLine(line)) {
     ++m_nRecord;
     if (!line.empty() && line[0] == '2') m_szDeclarantNif = std::string(Columns(line, 9, 17));
-    CRecordCheckSet checkSet(*this);
     checkSet.ValidateRecord(line);
   }
   ReadFailed();
