@@ -5,6 +5,8 @@ set -euo pipefail
 pkgs=(cmake g++ ninja-build libgtest-dev libgmock-dev clang libclang-rt-14-dev
       qt6-base-dev libzint-dev zlib1g-dev time)
 pkgs+=(libsqlite3-dev)  # SQLite 3: the engine under printmod's layout database route
+pkgs+=(fonts-liberation2)  # Arial and Courier New of the printed pages: metric-compatible faces
+pkgs+=(poppler-utils)  # pdftotext, pdfinfo, pdftoppm: tests read the printed PDF
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
