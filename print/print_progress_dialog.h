@@ -28,9 +28,8 @@ class CPrintProgressDlg : public QDialog {
   void Show();
   // What the Cancel button does: sets the caller's flag and closes.
   void OnCancel();
-
- protected:
-  void reject() override;  // Escape and the window's close button cancel too
+  // Escape and the window's close button cancel too.
+  void reject() override;
 
  private:
   QLabel* LabelOf(int id) const;

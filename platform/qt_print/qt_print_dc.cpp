@@ -1,8 +1,7 @@
 #include "platform/qt_print/qt_print_dc.h"
 
 #include <QFontMetricsF>
-#include <QPen>
-#include <QPolygon>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -53,10 +52,8 @@ QtPrintDC::QtPrintDC(std::unique_ptr<QPrinter> printer) : owned_(std::move(print
 
 QtPrintDC::QtPrintDC(QPrinter& printer) : printer_(&printer) {}
 
-QtPrintDC::~QtPrintDC() {
-  // A document left open is abandoned, not printed half.
-  if (painter_.isActive()) AbortDoc();
-}
+// A document not ended is abandoned, not printed half.
+QtPrintDC::~QtPrintDC() = default;
 
 int QtPrintDC::GetDeviceCaps(int index) const {
   const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
@@ -79,67 +76,96 @@ int QtPrintDC::GetDeviceCaps(int index) const {
 // --- document ---------------------------------------------------------------------
 
 int QtPrintDC::StartDoc(const gdi::DocInfo& info) {
-  if (painter_.isActive()) return gdi::SP_ERROR;
+  if (docOpen_ || !printer_->isValid()) return gdi::SP_ERROR;
   printer_->setDocName(FromCp1252(info.docName));
   if (!info.output.empty()) printer_->setOutputFileName(QString::fromLocal8Bit(info.output.c_str()));
-  if (!painter_.begin(printer_)) return gdi::SP_ERROR;
-  pagesStarted_ = 0;
+  docOpen_ = true;
   pageOpen_ = false;
+  pages_.clear();
   return 1;
 }
 
 int QtPrintDC::StartPage() {
-  if (!painter_.isActive() || pageOpen_) return gdi::SP_ERROR;
-  // Qt has opened the first page with the painter; later pages need one.
-  if (pagesStarted_ > 0 && !printer_->newPage()) return gdi::SP_ERROR;
-  ++pagesStarted_;
+  if (!docOpen_ || pageOpen_) return gdi::SP_ERROR;
+  pages_.emplace_back();
   pageOpen_ = true;
   return 1;
 }
 
 int QtPrintDC::EndPage() {
-  if (!painter_.isActive() || !pageOpen_) return gdi::SP_ERROR;
+  if (!docOpen_ || !pageOpen_) return gdi::SP_ERROR;
   pageOpen_ = false;
   return 1;
 }
 
 int QtPrintDC::EndDoc() {
-  if (!painter_.isActive()) return gdi::SP_ERROR;
-  if (pagesStarted_ == 0) {
-    AbortDoc();
-    return 1;
-  }
-  pageOpen_ = false;
-  return painter_.end() ? 1 : gdi::SP_ERROR;
+  if (!docOpen_) return gdi::SP_ERROR;
+  docOpen_ = pageOpen_ = false;
+  const bool ok = pages_.empty() || PaintPages();
+  pages_.clear();
+  return ok ? 1 : gdi::SP_ERROR;
 }
 
 int QtPrintDC::AbortDoc() {
-  if (!painter_.isActive()) return gdi::SP_ERROR;
-  printer_->abort();
-  painter_.end();
-  pageOpen_ = false;
+  if (!docOpen_) return gdi::SP_ERROR;
+  docOpen_ = pageOpen_ = false;
+  pages_.clear();
   return 1;
+}
+
+bool QtPrintDC::PaintPages() {
+  QPainter painter;
+  if (!painter.begin(printer_)) return false;
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    // Qt has opened the first page with the painter; later pages need one.
+    if (i > 0 && !printer_->newPage()) {
+      painter.end();
+      return false;
+    }
+    for (const Op& op : pages_[i]) {
+      switch (op.kind) {
+        case Op::kPolyline:
+          painter.setPen(op.pen);
+          painter.setBrush(Qt::NoBrush);
+          painter.drawPolyline(op.points);
+          break;
+        case Op::kPolygon:
+          painter.setPen(op.pen);
+          painter.setBrush(op.brush);
+          painter.drawPolygon(op.points);
+          break;
+        case Op::kFill: painter.fillRect(op.rect, op.brush); break;
+        case Op::kText:
+          painter.setFont(op.font);
+          painter.setPen(op.pen);
+          painter.drawText(op.points.value(0), op.text);
+          break;
+      }
+    }
+  }
+  return painter.end();
 }
 
 // --- painting ----------------------------------------------------------------------
 
+void QtPrintDC::Add(Op op) {
+  if (pageOpen_) pages_.back().push_back(std::move(op));
+}
+
 void QtPrintDC::PaintPolyline(const std::vector<gdi::Point>& points, const gdi::LogPen& pen, int penWidthPx) {
-  if (!Painting() || pen.style == gdi::PS_NULL || points.size() < 2) return;
+  if (pen.style == gdi::PS_NULL || points.size() < 2) return;
   QPolygon polygon;
   for (const auto& p : points) polygon << QPoint(p.x, p.y);
-  painter_.setPen(ToQPen(pen, penWidthPx));
-  painter_.setBrush(Qt::NoBrush);
-  painter_.drawPolyline(polygon);
+  Add({Op::kPolyline, polygon, {}, ToQPen(pen, penWidthPx), {}, {}, {}});
 }
 
 void QtPrintDC::PaintPolygon(const std::vector<gdi::Point>& points, const gdi::LogPen& pen, int penWidthPx,
                              const gdi::LogBrush& brush) {
-  if (!Painting() || points.size() < 2) return;
+  if (points.size() < 2) return;
   QPolygon polygon;
   for (const auto& p : points) polygon << QPoint(p.x, p.y);
-  painter_.setPen(pen.style == gdi::PS_NULL ? QPen(Qt::NoPen) : ToQPen(pen, penWidthPx));
-  painter_.setBrush(ToQBrush(brush));
-  painter_.drawPolygon(polygon);
+  Add({Op::kPolygon, polygon, {}, pen.style == gdi::PS_NULL ? QPen(Qt::NoPen) : ToQPen(pen, penWidthPx),
+       ToQBrush(brush), {}, {}});
 }
 
 // The brush fills the rectangle exactly (right and bottom excluded); the
@@ -147,30 +173,27 @@ void QtPrintDC::PaintPolygon(const std::vector<gdi::Point>& points, const gdi::L
 // whole device pixels.
 void QtPrintDC::PaintRectangle(const gdi::Rect& r, const gdi::LogPen& pen, int penWidthPx,
                                const gdi::LogBrush& brush) {
-  if (!Painting()) return;
-  if (brush.style != gdi::BS_NULL) painter_.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), ToQColor(brush.color));
+  if (brush.style != gdi::BS_NULL) PaintFill(r, brush.color);
   if (pen.style == gdi::PS_NULL) return;
   const int w = std::max(1, penWidthPx);
-  const QColor c = ToQColor(pen.color);
   const int bandX = std::min(w, r.Width());
   const int bandY = std::min(w, r.Height());
-  painter_.fillRect(QRect(r.left, r.top, r.Width(), bandY), c);
-  painter_.fillRect(QRect(r.left, r.bottom - bandY, r.Width(), bandY), c);
-  painter_.fillRect(QRect(r.left, r.top, bandX, r.Height()), c);
-  painter_.fillRect(QRect(r.right - bandX, r.top, bandX, r.Height()), c);
+  PaintFill({r.left, r.top, r.right, r.top + bandY}, pen.color);
+  PaintFill({r.left, r.bottom - bandY, r.right, r.bottom}, pen.color);
+  PaintFill({r.left, r.top, r.left + bandX, r.bottom}, pen.color);
+  PaintFill({r.right - bandX, r.top, r.right, r.bottom}, pen.color);
 }
 
 void QtPrintDC::PaintFill(const gdi::Rect& r, gdi::ColorRef color) {
-  if (!Painting() || r.Width() <= 0 || r.Height() <= 0) return;
-  painter_.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), ToQColor(color));
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  Add({Op::kFill, {}, QRect(r.left, r.top, r.Width(), r.Height()), {}, QBrush(ToQColor(color)), {}, {}});
 }
 
 void QtPrintDC::PaintText(gdi::Point origin, std::string_view text, const gdi::DeviceFont& font,
                           gdi::ColorRef color) {
-  if (!Painting()) return;
-  painter_.setFont(ToQFont(font, printer_));
-  painter_.setPen(ToQColor(color));
-  painter_.drawText(QPoint(origin.x, origin.y), FromCp1252(text));
+  QPolygon at;
+  at << QPoint(origin.x, origin.y);
+  Add({Op::kText, at, {}, QPen(ToQColor(color)), {}, ToQFont(font, printer_), FromCp1252(text)});
 }
 
 // --- fonts ---------------------------------------------------------------------------

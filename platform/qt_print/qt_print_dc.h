@@ -9,15 +9,22 @@
 // Liberation Mono and "Times New Roman" with Liberation Serif (metric
 // compatible); other faces are asked of the font system by their names.
 //
-// Document calls: StartDoc begins the painter on the printer (Qt opens the
-// first page by itself), StartPage opens a new page only from the second
-// page on, EndDoc ends the painter, AbortDoc abandons the print run; a
-// document ended without any page is abandoned too, so that no blank sheet
-// comes out.
+// Document calls: the pages of a document are kept (as the painting
+// operations of each page, in device pixels) until EndDoc, which paints
+// them all on the printer and ends the print run: Qt opens the first page
+// by itself when painting begins, and each further page is opened with
+// newPage. So AbortDoc really abandons the document (Qt's printers cannot
+// abort a run once painting has begun), and a document ended without any
+// page prints nothing, not a blank sheet. StartDoc fails for a printer
+// that is not valid; EndDoc fails when the printer refuses to paint.
+#include <QBrush>
 #include <QFont>
-#include <QPainter>
+#include <QPen>
+#include <QPolygon>
 #include <QPrinter>
+#include <QString>
 #include <memory>
+#include <vector>
 
 #include "platform/gdi/device_context.h"
 
@@ -56,13 +63,24 @@ class QtPrintDC : public gdi::DeviceContext {
   int MeasureText(std::string_view text, const gdi::DeviceFont& font) const override;
 
  private:
-  bool Painting() const { return painter_.isActive() && pageOpen_; }
+  // One painting operation of a page, in device pixels.
+  struct Op {
+    enum Kind { kPolyline, kPolygon, kFill, kText } kind;
+    QPolygon points;
+    QRect rect;
+    QPen pen;
+    QBrush brush;
+    QFont font;
+    QString text;
+  };
+  void Add(Op op);
+  bool PaintPages();
 
   std::unique_ptr<QPrinter> owned_;
   QPrinter* printer_;
-  QPainter painter_;
+  bool docOpen_ = false;
   bool pageOpen_ = false;
-  int pagesStarted_ = 0;
+  std::vector<std::vector<Op>> pages_;
 };
 
 }  // namespace qt_print
