@@ -5,13 +5,15 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/qt_print/qt_printer_source.h"
 #include "tests/print/qt_application.h"
 #include "tests/support/temp_dir.h"
+
+// fontconfig keeps a cache allocation to the end of the program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -36,13 +38,28 @@ struct Word {
 
 std::vector<Word> WordsOfPage(const std::string& pdf, int page) {
   const std::string html = Output("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                               " '" + pdf + "' - 2>/dev/null");
+                                  " '" + pdf + "' - 2>/dev/null");
   std::vector<Word> words;
-  const std::regex word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  for (std::sregex_iterator it(html.begin(), html.end(), word), end; it != end; ++it)
-    words.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+  constexpr std::string_view kWord = "<word ";
+  for (std::size_t at = html.find(kWord); at != std::string::npos; at = html.find(kWord, at + 1)) {
+    Word w;
+    int textStart = 0;
+    if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%n", &w.xMin,
+                    &w.yMin, &w.xMax, &w.yMax, &textStart) < 4 || textStart == 0)
+      continue;
+    const std::size_t begin = at + textStart;
+    w.text = html.substr(begin, html.find('<', begin) - begin);
+    words.push_back(w);
+  }
   return words;
+}
+
+// The value of a "Name: value" line of pdfinfo's output.
+std::string InfoField(const std::string& info, const std::string& name) {
+  const std::size_t at = info.find(name + ":");
+  if (at == std::string::npos) return "";
+  const std::size_t begin = info.find_first_not_of(' ', at + name.size() + 1);
+  return info.substr(begin, info.find('\n', begin) - begin);
 }
 
 const Word* Find(const std::vector<Word>& words, const std::string& text) {
@@ -124,9 +141,9 @@ TEST_F(PdfPrint, TextKeepsItsProportionsAndPlaceUnderAnAnisotropicMapping) {
   ASSERT_GT(dc->EndDoc(), 0);
 
   const std::string info = Output("pdfinfo '" + pdf + "'");
-  EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +2\n"))) << info;
-  EXPECT_TRUE(std::regex_search(info, std::regex("Page size: +595 x 842 pts \\(A4\\)"))) << info;
-  EXPECT_TRUE(std::regex_search(info, std::regex("Title: +Modelo 847\n"))) << info;
+  EXPECT_EQ(InfoField(info, "Pages"), "2");
+  EXPECT_EQ(InfoField(info, "Page size"), "595 x 842 pts (A4)");
+  EXPECT_EQ(InfoField(info, "Title"), "Modelo 847");
 
   const auto page1 = WordsOfPage(pdf, 1);
   const Word* modelo = Find(page1, "MODELO");
