@@ -1,0 +1,37 @@
+#include "print/page_layout.h"
+
+#include "print/layout_table.h"
+
+namespace {
+
+void Add(CPrintFieldList& list, const LayoutRow& row, const FormBox& box) {
+  list.AddField(box.x1, box.y1, box.x2, box.y2, row.length, 0, row.type, false, row.recordPos, row.id);
+}
+
+void Add(CPrintFieldList& list, const LayoutRow& row) { Add(list, row, row.box); }
+
+}  // namespace
+
+CPageLayout::CPageLayout(int sheet, int source, const std::string& /*model*/) {
+  // The database and cache sources are not part of this program; their
+  // layouts stay empty.
+  if (source == kBuiltInLayout) LoadBuiltInLayout(sheet);
+}
+
+void CPageLayout::LoadBuiltInLayout(int sheet) {
+  if (sheet == 1) {
+    for (const LayoutRow& row : form847::kSummarySheet) Add(m_arrPageFields, row);
+  } else if (sheet == 2) {
+    for (const LayoutRow& row : form847::kInteriorFixed) Add(m_arrPageFields, row);
+    for (int block = 0; block < form847::kRecordsPerSheet; ++block)
+      for (const BlockRow& row : form847::kRecipientBlock)
+        Add(m_arrPageFields, LayoutRow{row.id, row.recordPos, row.length, row.type, {}}, row.boxes[block]);
+  } else {
+    return;
+  }
+  Add(m_arrFooter, form847::kFooter);
+  const LayoutRow& banner = form847::kBanner;
+  m_pBannerField = std::make_unique<CPrintField>(banner.box.x1, banner.box.y1, banner.box.x2, banner.box.y2,
+                                                 banner.length, 0, banner.type, false, banner.recordPos,
+                                                 std::string(banner.id));
+}

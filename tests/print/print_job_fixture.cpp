@@ -1,0 +1,93 @@
+#include "tests/print/print_job_fixture.h"
+
+#include <sstream>
+
+#include "platform/ascii.h"
+#include "platform/gdi/metafile_writer.h"
+#include "tests/support/filing_records.h"
+#include "tests/support/key_messages.h"
+
+class FakeProgress : public CPrintProgress {
+ public:
+  explicit FakeProgress(FakeJobHost& host) : m_host(host) {}
+  void SetTitleText(const std::string& text) override { m_host.titleTexts.push_back(text); }
+  void SetPageText(const std::string& text) override { m_host.pageTexts.push_back(text); }
+  void Show() override {}
+
+ private:
+  FakeJobHost& m_host;
+};
+
+bool FakePrinters::FindByName(const std::string& name, gdi::PrinterInfo* info) {
+  for (const auto& q : queues)
+    if (q.deviceName == name) return *info = q, true;
+  for (const auto& q : queues)
+    if (platform::AsciiUpper(q.deviceName) == platform::AsciiUpper(name)) return *info = q, true;
+  return false;
+}
+
+bool FakePrinters::FindDefault(gdi::PrinterInfo* info) {
+  if (!defaultQueue) return false;
+  *info = queues.at(*defaultQueue);
+  return true;
+}
+
+bool FakePrinters::ChooseInDialog(gdi::PrinterInfo* info) {
+  ++dialogsShown;
+  if (!dialogChoice) return false;
+  *info = queues.at(*dialogChoice);
+  return true;
+}
+
+std::unique_ptr<gdi::DeviceContext> FakePrinters::CreateDC(const gdi::PrinterInfo& /*info*/) {
+  auto dc = std::make_unique<gdi::RecordingDC>(caps);
+  for (const auto& [kind, nth] : failures) dc->FailCall(kind, nth);
+  return dc;
+}
+
+std::unique_ptr<CPrintProgress> FakeJobHost::CreateProgressDialog(bool* cancel) {
+  cancelFlag = cancel;
+  return std::make_unique<FakeProgress>(*this);
+}
+
+void FakeJobHost::PumpPrintMessages() {
+  if (++pagesPumped == cancelAfterPage && cancelFlag) *cancelFlag = true;
+}
+
+std::string FrameBackground() {
+  gdi::MetafileWriter w;
+  w.SetPlaceable({0, 0, 1004, 1914}, 0);
+  w.SetWindowOrg(0, 0);
+  w.SetWindowExt(1004, 1914);
+  w.Rectangle(0, 0, 1004, 1914);
+  const std::vector<std::uint8_t> bytes = w.Finish();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+PrintJobFixture::PrintJobFixture() {
+  WriteFile(dir / "ERROR847.TXT", EchoMessages(ShippedMessageKeys()));
+  WriteFile(dir / "QF84701.WMF", FrameBackground());
+  WriteFile(dir / "QF84702.WMF", FrameBackground());
+  engineHost.batch = true;
+  engine.m_strErrorFile = dir / "listing.txt";
+  engine.m_strDataFile = dir / "filing.txt";
+  gdi::PrinterInfo queue{"Oficina", "cups", "ipp://localhost/printers/Oficina", {}};
+  host.printers.queues.push_back(queue);
+  host.printers.defaultQueue = 0;
+}
+
+std::vector<std::string> PrintJobFixture::Print(const std::vector<std::string>& records) {
+  WriteFile(dir / "filing.txt", FilingBytes(records));
+  WriteFile(dir / "listing.txt", "");
+  job.PrintFiling();
+  engine.CloseListing();
+  std::vector<std::string> keys;
+  std::istringstream listing(ReadFile(dir / "listing.txt"));
+  for (std::string line; std::getline(listing, line);) {
+    const std::size_t key = line.find_first_not_of(' ');
+    keys.push_back(line.substr(key, line.find(' ', key) - key));
+  }
+  return keys;
+}
+
+const gdi::RecordingDC& PrintJobFixture::Dc() const { return dynamic_cast<const gdi::RecordingDC&>(*job.PrinterDC()); }

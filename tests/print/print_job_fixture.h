@@ -1,0 +1,68 @@
+#pragma once
+// A print job on recording device contexts: printers of our own, a progress
+// dialog that records its texts, a program directory with small form
+// backgrounds and a message file that echoes the keys.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/filing_engine.h"
+#include "platform/gdi/recording_dc.h"
+#include "print/print_job.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_host.h"
+
+class FakePrinters : public gdi::PrinterSource {
+ public:
+  bool FindByName(const std::string& name, gdi::PrinterInfo* info) override;
+  bool FindDefault(gdi::PrinterInfo* info) override;
+  bool ChooseInDialog(gdi::PrinterInfo* info) override;
+  std::unique_ptr<gdi::DeviceContext> CreateDC(const gdi::PrinterInfo& info) override;
+
+  std::vector<gdi::PrinterInfo> queues;  // the printers there are
+  std::optional<std::size_t> defaultQueue;
+  std::optional<std::size_t> dialogChoice;  // what the print dialog answers; none: cancelled
+  gdi::DeviceCaps caps = gdi::RecordingDC::A4(600);
+  std::vector<std::pair<gdi::CallKind, int>> failures;  // document calls that fail
+  int dialogsShown = 0;
+};
+
+class FakeProgress;
+
+class FakeJobHost : public CPrintJobHost {
+ public:
+  gdi::PrinterSource& Printers() override { return printers; }
+  std::unique_ptr<CPrintProgress> CreateProgressDialog(bool* cancel) override;
+  void PumpPrintMessages() override;
+  std::string DocumentTitle() const override { return "Sin t\xEDtulo"; }
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+
+  FakePrinters printers;
+  int cancelAfterPage = 0;  // Cancel is clicked while this page (counted over all copies) prints
+  int pagesPumped = 0;
+  bool* cancelFlag = nullptr;
+  std::vector<std::string> titleTexts;
+  std::vector<std::string> pageTexts;
+  std::vector<std::string> messages;
+};
+
+class PrintJobFixture {
+ public:
+  PrintJobFixture();
+
+  // Writes the filing and runs the job; the keys reported, in order.
+  std::vector<std::string> Print(const std::vector<std::string>& records);
+  // The device context the job printed on.
+  const gdi::RecordingDC& Dc() const;
+
+  TempDir dir;
+  TestHost engineHost{dir.path()};
+  CFilingEngine engine{engineHost};
+  FakeJobHost host;
+  CPrintJob job{engine, host};
+};
+
+// A small background: a frame around the form.
+std::string FrameBackground();
