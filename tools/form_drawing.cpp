@@ -1,0 +1,95 @@
+#include "tools/form_drawing.h"
+
+namespace {
+
+// Character heights in form units of y (one unit is about 0.155 mm).
+constexpr int kCaptionHeight = 12;
+constexpr int kLabelHeight = 14;
+constexpr int kTitleHeight = 36;
+constexpr int kSubtitleHeight = 17;
+constexpr int kCaptionGap = 3;  // between a caption and its box
+constexpr gdi::ColorRef kGrey = gdi::Rgb(225, 225, 225);
+
+gdi::LogFont Arial(int height, int weight) {
+  gdi::LogFont font;
+  font.height = -height;
+  font.weight = weight;
+  font.charSet = gdi::ANSI_CHARSET;
+  font.faceName = "Arial";
+  return font;
+}
+
+}  // namespace
+
+FormDrawing::FormDrawing() {
+  m_writer.SetPlaceable({0, 0, form847::kFormWidth, form847::kFormHeight}, 0);
+  m_writer.SetWindowOrg(0, 0);
+  m_writer.SetWindowExt(form847::kFormWidth, form847::kFormHeight);
+  m_writer.SetBkMode(gdi::TRANSPARENT);
+  m_writer.SetTextColor(gdi::kBlack);
+  m_writer.SetTextAlign(m_align);
+  m_thinPen = m_writer.CreatePen(gdi::LogPen::Solid(1, gdi::kBlack));
+  m_heavyPen = m_writer.CreatePen(gdi::LogPen::Solid(3, gdi::kBlack));
+  m_noPen = m_writer.CreatePen(gdi::LogPen::Null());
+  m_whiteBrush = m_writer.CreateBrush(gdi::LogBrush::Solid(gdi::kWhite));
+  m_greyBrush = m_writer.CreateBrush(gdi::LogBrush::Solid(kGrey));
+  m_noBrush = m_writer.CreateBrush(gdi::LogBrush::Null());
+  m_fonts[static_cast<int>(Font::kCaption)] = m_writer.CreateFont(Arial(kCaptionHeight, gdi::FW_NORMAL));
+  m_fonts[static_cast<int>(Font::kLabel)] = m_writer.CreateFont(Arial(kLabelHeight, gdi::FW_BOLD));
+  m_fonts[static_cast<int>(Font::kTitle)] = m_writer.CreateFont(Arial(kTitleHeight, gdi::FW_BOLD));
+  m_fonts[static_cast<int>(Font::kSubtitle)] = m_writer.CreateFont(Arial(kSubtitleHeight, gdi::FW_BOLD));
+}
+
+void FormDrawing::Select(int object, int& current) {
+  if (object == current) return;
+  m_writer.SelectObject(object);
+  current = object;
+}
+
+void FormDrawing::Box(const FormBox& box) {
+  Select(m_thinPen, m_pen);
+  Select(m_whiteBrush, m_brush);
+  m_writer.Rectangle(box.x1, box.y1, box.x2, box.y2);
+}
+
+void FormDrawing::Frame(int x1, int y1, int x2, int y2) {
+  Select(m_heavyPen, m_pen);
+  Select(m_noBrush, m_brush);
+  m_writer.Rectangle(x1, y1, x2, y2);
+}
+
+void FormDrawing::Band(int x1, int y1, int x2, int y2) {
+  Select(m_noPen, m_pen);
+  Select(m_greyBrush, m_brush);
+  m_writer.Rectangle(x1, y1, x2, y2);
+}
+
+void FormDrawing::Text(int x, int y, std::string_view text, Font font, bool rightAligned) {
+  Select(m_fonts[static_cast<int>(font)], m_font);
+  const unsigned align = (rightAligned ? gdi::TA_RIGHT : gdi::TA_LEFT) | gdi::TA_TOP;
+  if (align != m_align) {
+    m_writer.SetTextAlign(align);
+    m_align = align;
+  }
+  m_writer.TextOut(x, y, text);
+}
+
+void FormDrawing::Caption(const FormBox& box, std::string_view text, Side side) {
+  const int middle = (box.y1 + box.y2 - kCaptionHeight) / 2;
+  switch (side) {
+    case Side::kAbove:
+      Text(box.x1, box.y1 - kCaptionHeight - kCaptionGap, text, Font::kCaption);
+      break;
+    case Side::kLeft:
+      Text(box.x1 - 2 * kCaptionGap, middle, text, Font::kCaption, true);
+      break;
+    case Side::kRight:
+      Text(box.x2 + 2 * kCaptionGap, middle, text, Font::kCaption);
+      break;
+  }
+}
+
+void FormDrawing::CaptionOf(std::span<const CaptionRow> captions, std::string_view id, const FormBox& box) {
+  for (const CaptionRow& c : captions)
+    if (c.id == id) Caption(box, c.text, c.side);
+}
