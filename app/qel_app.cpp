@@ -17,6 +17,7 @@
 #include "engine/format_thousands.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "print/form_background_files.h"
 #include "print/print_view.h"
 #include "resources/printmod_strings.h"
 
@@ -100,6 +101,7 @@ bool CQelApp::InitInstance() {
   const std::optional<std::string> document = DocumentToOpen(m_args);
   ReadCommandLine();
   m_pKeptFiles = std::make_unique<CKeptFiles>(*this, std::initializer_list<int>{kData, kCover});
+  for (std::string_view background : kFormBackgroundFiles) m_pKeptFiles->Protect(m_strProgramDir + std::string(background));
   if (!OpenDocument(document)) return false;
   CreatePrintFrame();
   m_pRun = std::make_unique<CRunSequence>(*m_pPrintView, *this, *m_pKeptFiles, WriteMessageLine);

@@ -11,6 +11,7 @@ constexpr std::size_t kMaxNameLength = 29;
 
 const std::string kTwoBlanks = "  ";
 const std::string kMark = "X";
+const std::string kOneBlank = " ";
 
 int FieldNumber(const std::string& id) {
   int number = 0;
@@ -35,13 +36,13 @@ void FillInteriorField(CPrintField& field, int id, const CPrintState& state, con
       if (Columns(record, 79, 80) == "00") value = kTwoBlanks;
       break;
     case 17:
-      if (Columns(record, 152, 152) == "0") value = " ";
+      if (Columns(record, 152, 152) == "0") value = kOneBlank;
       break;
     case 23:
-      if (Columns(record, 169, 169) == "0") value = " ";
+      if (Columns(record, 169, 169) == "0") value = kOneBlank;
       break;
     case 24:
-      if (Columns(record, 170, 170) == "0") value = " ";
+      if (Columns(record, 170, 170) == "0") value = kOneBlank;
       break;
     case 121:
       value = state.m_szDeclarationId;
@@ -125,10 +126,10 @@ void FillSummaryField(CPrintField& field, int id, PageRoad road, const CPrintSta
         value = kTwoBlanks;
       return;
     case 132:
-      value = presenterPage ? " " : "X";
+      value = presenterPage ? kOneBlank : kMark;
       return;
     case 133:
-      value = presenterPage ? "X" : " ";
+      value = presenterPage ? kMark : kOneBlank;
       return;
     default:
       break;

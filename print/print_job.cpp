@@ -4,6 +4,7 @@
 
 #include "print/page_layout.h"
 #include "print/field_values.h"
+#include "print/form_background_files.h"
 #include "print/layout_table.h"
 #include "print/printer_checks.h"
 #include "resources/print_strings.h"
@@ -302,12 +303,12 @@ int CPrintJob::CheckPrinterSettings(gdi::DeviceContext& dc) {
 }
 
 bool CPrintJob::DrawFormBackground(gdi::DeviceContext& dc, const std::string& model, const std::string& sheet) {
-  const std::string path = m_engine.Host().GetModuleDir() + "QF" + model + sheet + ".WMF";
+  const std::string path = FormBackgroundFile(m_engine.Host().GetModuleDir(), model, sheet);
   const CMetaFile::LoadResult loaded = m_metaBackground.Load(path);
   if (loaded == CMetaFile::LoadResult::kCannotOpen) {
-    std::string text(print_strings::kFileNotFound);
-    text.replace(text.find("%1"), 2, path);
-    m_host.ShowMessage(text);
+    const std::string_view format = print_strings::kFileNotFound;
+    const std::size_t name = format.find("%1");
+    m_host.ShowMessage(std::string(format.substr(0, name)) + path + std::string(format.substr(name + 2)));
   }
   // A page without its form is no copy of the form: every background that
   // cannot be drawn stops the job with its key.

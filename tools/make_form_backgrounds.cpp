@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "print/form_background_files.h"
 #include "tools/form_drawing.h"
 
 int main(int argc, char** argv) {
@@ -16,11 +17,11 @@ int main(int argc, char** argv) {
   std::string dir = argv[1];
   if (!dir.empty() && dir.back() != '/') dir += '/';
   const struct {
-    const char* name;
+    const char* sheet;
     std::vector<std::uint8_t> bytes;
-  } files[] = {{"QF84701.WMF", DrawSummarySheet()}, {"QF84702.WMF", DrawInteriorSheet()}};
+  } files[] = {{"01", DrawSummarySheet()}, {"02", DrawInteriorSheet()}};
   for (const auto& f : files) {
-    const std::string path = dir + f.name;
+    const std::string path = FormBackgroundFile(dir, "847", f.sheet);
     const std::string_view bytes(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size());
     if (!platform::WriteWholeFile(path, bytes)) {
       std::fprintf(stderr, "%s: cannot write %s\n", argv[0], path.c_str());
