@@ -7,6 +7,7 @@ pkgs=(cmake g++ ninja-build libgtest-dev libgmock-dev clang libclang-rt-14-dev
 pkgs+=(libsqlite3-dev)  # SQLite 3: the engine under printmod's layout database route
 pkgs+=(fonts-liberation2)  # Arial and Courier New of the printed pages: metric-compatible faces
 pkgs+=(poppler-utils)  # pdftotext, pdfinfo, pdftoppm: tests read the printed PDF
+pkgs+=(libzxing-dev)  # a barcode decoder: tests read the symbols of printed pages back
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
