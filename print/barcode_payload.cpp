@@ -55,7 +55,8 @@ bool BuildPayload(std::string_view source, std::string_view nif, char currency, 
   try {
     std::string nineCharacters(nif.substr(0, 9));
     nineCharacters.resize(9, ' ');
-    payload.bytes = PayloadPrefix(currency) + "000000" + nineCharacters + "00";
+    // Zeros hold the places of the total length and the block count.
+    payload.bytes = PayloadPrefix(currency) + std::string(6, '0') + nineCharacters + std::string(2, '0');
     payload.blocks = static_cast<int>((source.size() + kSourceBlockLength - 1) / kSourceBlockLength);
 
     if (!compressor.Load()) {
