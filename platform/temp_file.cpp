@@ -1,0 +1,59 @@
+#include "platform/temp_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace platform {
+
+std::string TempDirectory() {
+  for (const char* name : {"TMPDIR", "TMP"}) {
+    const char* dir = std::getenv(name);
+    if (dir != nullptr && *dir != '\0') return dir;
+  }
+  return "/tmp";
+}
+
+CTempFile::~CTempFile() {
+  if (m_fd >= 0) ::close(m_fd);
+  if (!m_path.empty()) ::unlink(m_path.c_str());
+}
+
+bool CTempFile::Create(std::string_view prefix) {
+  std::string dir = TempDirectory();
+  if (dir.back() != '/') dir += '/';
+  std::string name = dir + std::string(prefix) + "XXXXXX";
+  std::vector<char> buffer(name.begin(), name.end());
+  buffer.push_back('\0');
+  const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  m_fd = fd;
+  m_path = buffer.data();
+  return true;
+}
+
+bool CTempFile::ReadAll(std::string& bytes) const {
+  bytes.clear();
+  if (m_fd < 0) return false;
+  char block[65536];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(m_fd, block, sizeof block, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    bytes.append(block, static_cast<std::size_t>(n));
+    at += n;
+  }
+}
+
+bool CTempFile::Close() {
+  if (m_fd < 0) return false;
+  const int fd = m_fd;
+  m_fd = -1;
+  return ::close(fd) == 0;
+}
+
+}  // namespace platform
