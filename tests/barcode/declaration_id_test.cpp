@@ -5,17 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "engine/check_util.h"
 #include "engine/declaration_id_scheme.h"
+#include "tests/support/fixed_id_clock.h"
 
 namespace {
-
-std::int64_t g_now = 0;
-std::int64_t FixedClock() { return g_now; }
 
 // 2004-11-09 08:26:40 UTC: second 41600 of its day.
 constexpr std::int64_t kMorning = 1100000000;
@@ -23,40 +19,18 @@ constexpr std::string_view kNif = "B12345674";  // characters 6-8: "567"
 
 class DeclarationIdTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* tz = std::getenv("TZ");
-    m_savedTz = tz ? tz : "";
-    m_hadTz = tz != nullptr;
-    SetTimeZone("UTC");
-    m_savedClock = declaration_id::SetClock(FixedClock);
-    g_nLastIdSeconds = 0;
-  }
-  void TearDown() override {
-    declaration_id::SetClock(m_savedClock);
-    if (m_hadTz)
-      setenv("TZ", m_savedTz.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-    g_nLastIdSeconds = 0;
-  }
-  static void SetTimeZone(const char* tz) {
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  static std::string Make(std::int64_t now, std::int32_t offset, std::string_view nif = kNif) {
-    g_now = now;
+  std::string Make(std::int64_t now, std::int32_t offset, std::string_view nif = kNif) {
+    m_clock.Set(now);
     declaration_id::IdBuffer id;
     id.fill('#');
     MakeDeclarationId("735", '5', nif, id, offset);
     EXPECT_EQ(id[declaration_id::kIdLength], '\0');
     return std::string(declaration_id::IdText(id));
   }
+  static void SetTimeZone(const char* tz) { FixedIdClock::SetTimeZone(tz); }
 
  private:
-  std::string m_savedTz;
-  bool m_hadTz = false;
-  declaration_id::Clock m_savedClock = nullptr;
+  FixedIdClock m_clock{kMorning};
 };
 
 TEST_F(DeclarationIdTest, FormatForFixedClocks) {
