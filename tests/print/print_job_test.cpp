@@ -8,6 +8,8 @@
 #include "print/layout_table.h"
 #include "tests/print/print_job_fixture.h"
 #include "tests/support/filing_records.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -324,3 +326,63 @@ TEST(PrintJob, MissingBackgroundIsShownByName) {
 }
 
 }  // namespace
+
+// The cover line on the summary sheet of every copy, the contact in every
+// footer; the interior sheets take the line as the validation read it.
+class CoverOnTheForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltProgramDir()))
+      if (entry.path().extension() == ".TAB") std::filesystem::copy_file(entry.path(), f.dir / entry.path().filename().string());
+  }
+
+  // Some line with visible text lies in the box.
+  static bool TextInBox(const gdi::RecordingDC& dc, int page, const FormBox& box) {
+    for (const RecordedCall* line : TextLines(dc, page))
+      if (!Trimmed(line->text).empty() && InBox(dc, *line, box)) return true;
+    return false;
+  }
+
+  PrintJobFixture f;
+};
+
+TEST_F(CoverOnTheForm, SummarySheetShowsTheCoverLine) {
+  std::string cover = CoverLine("20060215");
+  Put(cover, 18, "08601");  // delegation, administration and province all named differently
+  Put(cover, 50, "GETAFE      ");
+  WriteFile(f.dir / "cover.txt", cover + "\r\n");
+  f.job.m_strCoverFile = f.dir / "cover.txt";
+  f.job.m_strCoverData = cover;
+  Put(f.job.m_strCoverData, 132, "VALIDADO");
+  ASSERT_TRUE(f.Print(CleanFiling(2)).empty());
+  const gdi::RecordingDC& dc = f.Dc();
+  for (int page : {1, 3}) {  // the summary sheets of both copies
+    SCOPED_TRACE(page);
+    const struct {
+      std::string_view id;
+      std::string text;
+    } expected[] = {
+        {"101", "BARCELONA"},  {"102", "SABADELL"}, {"103", "08601"},    {"105", "MAYOR"},
+        {"106", "1"},          {"110", "GETAFE"},   {"111", "MADRID"},   {"112", "28001"},
+        {"131", "15/02/2006"}, {"134", "GARCIA LOPEZ JUAN"},             {"135", "DIRECTOR"},
+    };
+    for (const auto& e : expected) {
+      SCOPED_TRACE(std::string(e.id));
+      ExpectTextInBox(dc, page, e.text, SummaryRow(e.id).box);
+    }
+    ExpectTextInBox(dc, page, "CONTACTO", form847::kFooter.box);
+    ExpectTextInBox(dc, page + 1, "VALIDADO", form847::kFooter.box);
+  }
+}
+
+TEST_F(CoverOnTheForm, CoverFieldsAreBlankWithoutACoverFile) {
+  std::vector<std::string> filing = CleanFiling(2);
+  Put(filing[0], 58, std::string(60, '7'));  // record characters where the address fields start
+  ASSERT_TRUE(f.Print(filing).empty());
+  const gdi::RecordingDC& dc = f.Dc();
+  for (std::string_view id : {"101", "102", "103", "105", "106", "110", "111", "112", "131", "134", "135"}) {
+    SCOPED_TRACE(std::string(id));
+    EXPECT_FALSE(TextInBox(dc, 1, SummaryRow(id).box));
+  }
+  for (int page : {1, 2}) EXPECT_FALSE(TextInBox(dc, page, form847::kFooter.box)) << page;
+}
