@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_calls.h"
+
 // Opens the path with the open(2) flags (O_NONBLOCK and O_CLOEXEC added) and
 // answers the descriptor, or -1 when it cannot be opened or is not a regular
 // file.
@@ -14,7 +16,8 @@ int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0);
 
 class CRegularFile {
  public:
-  CRegularFile() = default;
+  // Every system call goes through `calls`.
+  explicit CRegularFile(CFileCalls& calls = CFileCalls::System()) : m_calls(&calls) {}
   ~CRegularFile();  // closes a file still open, ignoring the outcome
   CRegularFile(const CRegularFile&) = delete;
   CRegularFile& operator=(const CRegularFile&) = delete;
@@ -33,9 +36,22 @@ class CRegularFile {
   bool WriteAt(std::int64_t offset, std::string_view bytes);
   // Writes every byte at the current position.
   bool Write(std::string_view bytes);
+  // Writes what the system holds of the file out to its device.
+  bool Flush();
   // False when the file was not open or the close failed.
   bool Close();
 
+  // The errno of the last call that failed; 0 when none has.
+  int Error() const { return m_error; }
+
  private:
+  bool Fail();
+  bool FailWith(int error) {
+    errno = error;
+    return Fail();
+  }
+
+  CFileCalls* m_calls;
   int m_fd = -1;
+  int m_error = 0;
 };
