@@ -13,9 +13,14 @@ void Add(CPrintFieldList& list, const LayoutRow& row) { Add(list, row, row.box);
 }  // namespace
 
 CPageLayout::CPageLayout(int sheet, int source, const std::string& /*model*/) {
-  // The database and cache sources are not part of this program; their
-  // layouts stay empty.
-  if (source == kBuiltInLayout) LoadBuiltInLayout(sheet);
+  // Every layout of a run is built in; the other two sources are the
+  // layout database and its cache file.
+  if (source == kBuiltInLayout)
+    LoadBuiltInLayout(sheet);
+  else if (source == kLayoutDatabase)
+    LoadLayoutFromDatabase(sheet);
+  else if (source == kLayoutCache)
+    LoadLayoutViaCache(sheet);
 }
 
 void CPageLayout::LoadBuiltInLayout(int sheet) {

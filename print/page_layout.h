@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/regular_file.h"
+#include "platform/sqlite_db.h"
+#include "platform/text_reader.h"
 #include "print/print_field.h"
 
 namespace gdi {
@@ -53,10 +56,47 @@ enum LayoutSource : int {
 
 class CPageLayout : public CPrintPage {
  public:
-  // Sheet 1 is the summary sheet, sheet 2 the interior sheet. Only the
-  // built-in source fills the lists; the model is accepted and not used.
+  // Sheet 1 is the summary sheet, sheet 2 the interior sheet. The source
+  // chooses where the fields come from (any other source leaves the lists
+  // empty); the model is accepted and not used.
   CPageLayout(int sheet, int source, const std::string& model);
 
   // Appends the built-in fields of the sheet; another sheet adds nothing.
   void LoadBuiltInLayout(int sheet);
+
+  // The layout database route: opens the database, reads the sheet's fields
+  // with the application lock held, closes the database.
+  void LoadLayoutFromDatabase(int sheet);
+  // The cache route: with the application lock held, rebuilds the cache from
+  // the database when the application asks for it, then reads the sheet's
+  // fields from the cache.
+  void LoadLayoutViaCache(int sheet);
+
+  // True when the database is open; a failure is shown in a message box.
+  bool OpenLayoutDatabase();
+  bool CloseLayoutDatabase();
+  // The sheet's controls from the database, then the banner field.
+  void ReadLayoutFromDatabase(int sheet);
+  // Creates or empties the cache file for writing; false, with a message
+  // box, when it cannot.
+  bool CreateLayoutCache();
+  // One cache line per control of sheet 1, then of sheet 2.
+  void WriteLayoutCachePages();
+  void WriteLayoutCache(int sheet);
+  void CloseLayoutCache();
+  // The lines of the sheet from the cache file, then the banner field.
+  void ReadLayoutCache(int sheet);
+
+  // Fields a sheet of the database and cache routes is meant to have.
+  int m_nFieldCount = 0;
+
+ private:
+  // The banner of the database and cache routes; it replaces any earlier one.
+  void MakeRouteBanner();
+
+  std::unique_ptr<platform::SqliteDatabase> m_pDatabase;
+  CRegularFile m_fileCacheOut;  // the cache file while it is rebuilt
+  CTextReader m_fileCacheIn;    // the cache file while it is read
+  std::string m_strCacheLine;   // the cache line being written or read
+  bool m_bCacheWriteFailed = false;  // the rebuild did not write the whole cache
 };
