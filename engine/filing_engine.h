@@ -14,6 +14,9 @@
 #include "engine/table_code_memo.h"
 #include "platform/text_reader.h"
 
+class CBlockReader;
+class CRecordCheckSet;
+
 // What a report belongs to; it decides the header and the indent.
 enum ReportMode : int {
   kModeFile = 0,        // the file, the run or the program
@@ -48,8 +51,11 @@ class CFilingEngine {
   void ValidateFile();
   // The byte scan of the whole file.
   bool CheckDataFile(const std::string& path);
-  // The order and number of the records; positions the file at its start.
-  bool CheckRecordOrder();
+  // The order check, fed the lines of the file in turn: the error key of
+  // the line's fault, or nullptr. `previous` is the type of the line before
+  // ('\0' for none). OrderEnd gives the fault found after the last line.
+  const char* OrderStep(std::string_view record, char previous);
+  const char* OrderEnd(char last) const;
   // Sums the recipients that follow a declarant and compares the totals.
   bool CheckDeclarantTotals(std::int64_t declaredCount, std::int64_t declaredAmount,
                             std::int64_t declaredWithholding);
@@ -85,6 +91,8 @@ class CFilingEngine {
   virtual bool CheckCover() { return true; }
 
  private:
+  // Appends the bytes of a report to the listing, or holds them back.
+  void AppendToListing(std::string_view bytes);
   // Every run reads the message file and the code tables afresh, once.
   void ForgetSupportFiles();
   // Reads the next line of the data file, cut when longer than a record.
@@ -93,9 +101,13 @@ class CFilingEngine {
   bool ReadFailed();
   // Positions the data file; a failure reports "DAT001" and answers false.
   bool Reposition(std::int64_t offset);
-  bool LengthPass();
+  struct SweepFindings;
+  struct DeclarantSums;
+  // Reads the file once for every pass and keeps what each found.
+  void Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFindings& found);
+  // Reports what the sweep found, in pass order, and runs what is left.
+  void ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found);
   bool CountPass();
-  void RecordPass();
 
   const CEngineHost& m_host;
   CErrorListing m_fileErrors;
@@ -103,4 +115,7 @@ class CFilingEngine {
   std::unique_ptr<CCodeTables> m_pCodeTables;
   std::unique_ptr<CTableCodeMemo> m_pTableCodes;
   std::string m_listingBuffer;  // reused for the bytes of each report
+  // While set, reports go to m_listingHeld instead of the listing.
+  bool m_bHoldListing = false;
+  std::string m_listingHeld;
 };

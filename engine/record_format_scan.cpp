@@ -2,25 +2,17 @@
 
 #include <cstring>
 
+#include "engine/byte_vectors.h"
 #include "engine/type_letters.h"
 
-// The vectors never cross a call that is not inlined: no ABI depends on them.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
 
-// 32 bytes, compared lane by lane; the compiler uses the widest vector unit
-// that the function is built for.
-using Bytes = std::uint8_t __attribute__((vector_size(32)));
-constexpr std::size_t kLanes = sizeof(Bytes);
-
-[[gnu::always_inline]] inline Bytes Load(const char* p) {
-  Bytes v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-[[gnu::always_inline]] inline Bytes Splat(std::uint8_t b) { return Bytes{} + b; }
+using byte_vectors::Bytes;
+using byte_vectors::kLanes;
+using byte_vectors::Load;
+using byte_vectors::Splat;
 
 // The class bits of every byte of the vector.
 [[gnu::always_inline]] inline Bytes Classes(Bytes v) {
@@ -51,11 +43,7 @@ constexpr std::size_t kLanes = sizeof(Bytes);
   for (; i + kLanes <= length; i += kLanes) refused |= Refused(record + i, admits + i);
   // The last window ends with the record and overlaps the one before.
   if (i < length) refused |= Refused(record + length - kLanes, admits + length - kLanes);
-  std::uint64_t words[sizeof(Bytes) / 8];
-  std::memcpy(words, &refused, sizeof words);
-  std::uint64_t any = 0;
-  for (std::uint64_t w : words) any |= w;
-  return any == 0;
+  return !byte_vectors::Any(refused);
 }
 
 std::uint8_t ClassesOf(type_letters::Format format) {

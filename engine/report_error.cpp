@@ -4,6 +4,13 @@ CFilingEngine::CFilingEngine(const CEngineHost& host) : m_host(host) {}
 
 CFilingEngine::~CFilingEngine() = default;
 
+void CFilingEngine::AppendToListing(std::string_view bytes) {
+  if (m_bHoldListing)
+    m_listingHeld += bytes;
+  else
+    m_fileErrors.Append(m_strErrorFile, bytes);
+}
+
 void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_view nif, std::string_view name) {
   m_bErrors = true;
   const std::size_t width = m_host.IsBatch() ? 65 : 80;
@@ -19,18 +26,18 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
     out += "Error: No se pudo abrir el fichero ";
     out += CMessageFile::kFileName;
     out += "\r\n";
-    m_fileErrors.Append(m_strErrorFile, out);
+    AppendToListing(out);
     return;
   }
   auto text = m_pMessages->Lookup(key);
   if (!text) {
     AppendListingEntry(out, key, "Error Indefinido", true, width);
-    m_fileErrors.Append(m_strErrorFile, out);
+    AppendToListing(out);
     return;
   }
   if (mode != kModeFile && m_nRecord != m_nLastErrRecord)
     AppendRecordHeader(out, m_nRecord, nif, name, mode == kModeRecipient ? &m_szDeclarantNif : nullptr);
   AppendListingEntry(out, key, *text, mode != kModeFile, width);
-  m_fileErrors.Append(m_strErrorFile, out);
+  AppendToListing(out);
   m_nLastErrRecord = m_nRecord;
 }

@@ -1,16 +1,62 @@
-// The whole-file validation run: the record length, the byte scan, the order
-// and counts, the declarant totals and the recipient-to-declarant match, then
-// every record through the record-checker set. The data file is only read.
+// The whole-file validation run. Its passes (the record length, the byte
+// scan, the order and counts, the declarant totals and the recipient-to-
+// declarant match, then every record through the record-checker set) share
+// one read of the data file: each pass follows the lines as its own read
+// would, and what each finds is reported afterwards in pass order, so that
+// every finding, its record number and the point where the run stops are
+// those of passes run one after the other. The data file is only read.
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "engine/byte_scan.h"
 #include "engine/check_util.h"
 #include "engine/filing_engine.h"
 #include "engine/record_check_set.h"
-#include "engine/record_columns.h"
+#include "engine/record_layout.h"
+#include "platform/block_reader.h"
 
 namespace {
-constexpr std::size_t kRecordLength = 250;
+
+// Fields the whole-file passes read.
+enum : int {
+  kTypeField = 1,
+  kFormField = 2,
+  kDeclarantNifField = 4,  // the declarant's tax id, in all three types
+  kPresenterNif = 4,
+  kPresenterName = 5,
+  kPresenterDeclarants = 15,
+  kPresenterRecipients = 16,
+  kDeclarationId = 9,
+  kDeclaredRecipients = 13,
+  kDeclaredAmount = 14,  // sign, then the amount
+  kDeclaredWithholding = 15,
+  kRecipientNif = 5,
+  kRecipientName = 7,
+  kMoneyAmount = 11,  // sign, then the amount
+  kMoneyWithholding = 12,
+  kKindValue = 13,  // sign, then the amount
+  kKindWithholding = 14,
+};
+
+// Columns 2-17: form number, year and the declarant's tax id, which every
+// recipient repeats from its declarant.
+std::string_view DeclarantKey(std::string_view record) {
+  return FieldsText(record, kRecipientFields, kFormField, kDeclarantNifField);
 }
+
+std::int64_t SignedField(std::string_view field) { return SignedAmount(field.substr(0, 1), field.substr(1)); }
+
+// Bytes of listing held back for the record pass until the passes before it
+// are known to pass; past this the record pass reads the rest again.
+constexpr std::size_t kHeldListingBytes = 1 << 20;
+// Declarants whose totals are held back until the order check is known to
+// pass; past this the count pass reads the file again.
+constexpr std::size_t kHeldTotals = 1 << 16;
+
+constexpr std::string_view kTotalsKeys[] = {"IMPPER", "IMPRET", "TOTPER"};
+
+}  // namespace
 
 bool CFilingEngine::ReadRecordLine(std::string& line) {
   // No record is longer: a longer line is cut, and the length pass refuses it.
@@ -29,16 +75,47 @@ bool CFilingEngine::Reposition(std::int64_t offset) {
   return false;
 }
 
-bool CFilingEngine::LengthPass() {
-  std::string line;
-  while (ReadRecordLine(line)) {
-    if (line.size() != kRecordLength) {
-      ReportError("ERRTAM");
-      return false;
-    }
-  }
-  return !ReadFailed();
-}
+// What one read of the file found for each pass.
+struct CFilingEngine::SweepFindings {
+  bool readFailed = false;
+  bool empty = false;
+  bool lengthFault = false;
+  const char* byteScanKey = nullptr;
+  bool crLf = false;
+  // The order check.
+  const char* orderKey = nullptr;
+  // The count pass.
+  int lines = 0;
+  std::string presenter;  // the first record when it is a presenter record
+  struct Totals {
+    int record;  // the declarant's record number
+    unsigned faults;  // bit i: kTotalsKeys[i]
+  };
+  std::vector<Totals> totals;
+  bool totalsOverflow = false;
+  int mismatchRecord = 0;  // a recipient of another declarant, 0 for none
+  std::string mismatch;    // that record
+  std::string lastRecipientNif;
+  // The record pass: where it stopped holding its findings back.
+  int recordsHeld = 0;
+  std::string heldDeclarantNif;  // of the last recipient checked while holding
+  std::int64_t resumeOffset = 0;
+  int lastErrRecord = 0;
+  // What the run leaves in the engine when it stops before a pass that
+  // would have changed it.
+  bool orderRan = false;
+  int presenters = 0, declarants = 0, recipients = 0;
+  std::string model, declarantNif;
+};
+
+// The count pass's running sums over the recipients of one declarant.
+struct CFilingEngine::DeclarantSums {
+  int record = 0;
+  std::int64_t declaredCount = 0, declaredAmount = 0, declaredWithholding = 0;
+  std::int64_t count = 0;
+  __int128 amount = 0, withholding = 0;
+  std::string key;  // columns 2-17
+};
 
 void CFilingEngine::ValidateFile() {
   m_nRecord = 0;
@@ -46,36 +123,259 @@ void CFilingEngine::ValidateFile() {
   m_fileData.Close();
   ForgetSupportFiles();
 
-  if (!m_fileData.Open(m_strDataFile)) {
+  CBlockReader file;
+  if (!file.Open(m_strDataFile) || !file.Allocate()) {
     ReportError("90006");
     return;
   }
-  bool lengthsOk = LengthPass();
-  m_fileData.Close();
-  if (!lengthsOk) return;
-
-  if (!CheckDataFile(m_strDataFile)) {
-    m_bErrors = true;
-    return;
+  CRecordCheckSet checkSet(*this);
+  SweepFindings found;
+  found.presenters = m_nPresenters;
+  found.declarants = m_nDeclarants;
+  found.recipients = m_nRecipients;
+  found.model = m_strModel;
+  found.declarantNif = m_szDeclarantNif;
+  m_nPresenters = m_nDeclarants = m_nRecipients = 0;
+  m_listingHeld.clear();
+  m_bHoldListing = true;
+  Sweep(file, checkSet, found);
+  m_bHoldListing = false;
+  file.Close();
+  ReportSweep(checkSet, found);
+  if (!found.orderRan) {
+    m_nPresenters = found.presenters;
+    m_nDeclarants = found.declarants;
+    m_nRecipients = found.recipients;
+    m_strModel = found.model;
   }
-  if (!m_fileData.Open(m_strDataFile)) {
-    ReportError("90006");
-    return;
-  }
-  if (!CheckRecordOrder() || !CountPass() || !CheckCover()) {
-    m_bErrors = true;
-    m_fileData.Close();
-    return;
-  }
-  RecordPass();
+  m_listingHeld.clear();
+  m_listingHeld.shrink_to_fit();
   m_fileData.Close();
 }
 
+void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFindings& found) {
+  CByteScan scan(file.Length());
+  found.empty = file.Length() == 0;
+  char* const block = file.Buffer();
+  const char* p = block;
+  const char* end = block;
+  bool atEnd = false;
+  std::int64_t offset = 0;  // of p in the file
+
+  bool orderDone = false, countDone = false, holding = true;
+  char previous = '\0';
+  char last = '\0';
+  DeclarantSums sums;
+  auto endOfDeclarant = [&] {
+    if (sums.record == 0) return;
+    unsigned faults = 0;
+    auto outside = [](__int128 sum, std::int64_t declared) { return sum - declared > 100 || sum - declared < -100; };
+    if (outside(sums.amount, sums.declaredAmount)) faults |= 1;
+    if (outside(sums.withholding, sums.declaredWithholding)) faults |= 2;
+    if (sums.count != sums.declaredCount) faults |= 4;
+    if (faults && !found.totalsOverflow) {
+      if (found.totals.size() < kHeldTotals)
+        found.totals.push_back({sums.record, faults});
+      else
+        found.totalsOverflow = true;
+    }
+    sums.record = 0;
+  };
+
+  // One line of the length pass, 250 characters long, for the later passes.
+  auto line = [&](std::string_view record, std::int64_t at) {
+    const int number = ++found.lines;
+    const char type = record[0];
+    if (!orderDone) {
+      last = type;
+      found.orderKey = OrderStep(record, previous);
+      previous = type;
+      if (found.orderKey) orderDone = true;
+    }
+    if (orderDone) return;
+    if (!countDone) {
+      if (type != '2') endOfDeclarant();
+      if (type == '0' && number == 1) {
+        found.presenter.assign(record);
+      } else if (type == '1') {
+        sums = DeclarantSums{};
+        sums.record = number;
+        sums.key.assign(DeclarantKey(record));
+        sums.declaredCount = FieldNumber(FieldText(record, kDeclarantFields, kDeclaredRecipients));
+        sums.declaredAmount = SignedField(FieldText(record, kDeclarantFields, kDeclaredAmount));
+        sums.declaredWithholding = FieldNumber(FieldText(record, kDeclarantFields, kDeclaredWithholding));
+        if (found.mismatchRecord) countDone = true;
+      } else if (type == '2') {
+        ++sums.count;
+        sums.amount += SignedField(FieldText(record, kRecipientFields, kMoneyAmount));
+        sums.amount += SignedField(FieldText(record, kRecipientFields, kKindValue));
+        sums.withholding += FieldNumber(FieldText(record, kRecipientFields, kMoneyWithholding));
+        sums.withholding += FieldNumber(FieldText(record, kRecipientFields, kKindWithholding));
+        found.lastRecipientNif.assign(FieldText(record, kRecipientFields, kDeclarantNifField));
+        if (!found.mismatchRecord && DeclarantKey(record) != sums.key) {
+          found.mismatchRecord = number;
+          found.mismatch.assign(record);
+        }
+      }
+    }
+    if (holding && m_listingHeld.size() > kHeldListingBytes) {
+      holding = false;
+      found.resumeOffset = at;
+    }
+    if (holding) {
+      m_nRecord = number;
+      if (type == '2') m_szDeclarantNif.assign(FieldText(record, kRecipientFields, kDeclarantNifField));
+      checkSet.ValidateRecord(record);
+      found.recordsHeld = number;
+    }
+  };
+
+  for (;;) {
+    // Keep at least one record and its line end in view; the rest of the
+    // last block runs on into the page before the next.
+    if (end - p < static_cast<std::ptrdiff_t>(kRecordBytes) && !atEnd) {
+      const std::size_t rest = static_cast<std::size_t>(end - p);
+      char* to = block - rest;
+      std::memmove(to, p, rest);
+      const std::string_view read = file.Read();
+      if (file.Failed()) {
+        found.readFailed = true;
+        return;
+      }
+      atEnd = read.size() < file.Capacity();
+      p = to;
+      end = block + read.size();
+    }
+    if (p == end) break;
+
+    // A record of printable bytes ending in CR LF: a line of the length pass,
+    // and nothing for the byte scan but its line end.
+    while (end - p >= static_cast<std::ptrdiff_t>(kRecordBytes) && p[kRecordLength] == '\r' &&
+           p[kRecordLength + 1] == '\n' && HasNoControlBytes(p, kRecordLength)) {
+      if (!scan.Faulted()) scan.FeedRecordWithLineEnd(kRecordBytes);
+      line(std::string_view(p, kRecordLength), offset);
+      p += kRecordBytes;
+      offset += static_cast<std::int64_t>(kRecordBytes);
+    }
+    if (end - p < static_cast<std::ptrdiff_t>(kRecordBytes) && !atEnd) continue;
+    if (p == end) break;
+
+    // Any other line, by the rules of a text-mode read: it ends at an LF
+    // (a CR before it dropped) or at a 0x1A byte, which ends the reading.
+    const std::size_t avail = static_cast<std::size_t>(end - p);
+    const std::size_t window = avail < kRecordBytes ? avail : kRecordBytes;
+    std::size_t i = 0;
+    while (i < window && p[i] != '\n' && p[i] != '\x1A') ++i;
+    if (i == window && avail >= kRecordBytes) {
+      found.lengthFault = true;  // longer than a record
+      return;
+    }
+    const bool lineFeed = i < window && p[i] == '\n';
+    const bool endOfText = i < window && p[i] == '\x1A';
+    const std::size_t length = lineFeed && i > 0 && p[i - 1] == '\r' ? i - 1 : i;
+    const std::size_t consumed = i < window ? i + 1 : i;
+    scan.Feed(p, consumed);
+    if (length > 0 || lineFeed) {
+      if (length != kRecordLength) {
+        found.lengthFault = true;
+        return;
+      }
+      line(std::string_view(p, length), offset);
+    }
+    p += consumed;
+    offset += static_cast<std::int64_t>(consumed);
+    if (endOfText) break;  // the scan has refused it unless it was the last byte
+  }
+
+  found.byteScanKey = scan.Result();
+  found.crLf = scan.CrLf();
+  if (!orderDone) found.orderKey = OrderEnd(last);
+  if (!countDone) endOfDeclarant();
+  if (holding) found.resumeOffset = -1;
+  found.lastErrRecord = m_nLastErrRecord;
+  found.heldDeclarantNif = m_szDeclarantNif;
+}
+
+void CFilingEngine::ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found) {
+  m_nRecord = 0;
+  m_nLastErrRecord = 0;
+  m_szDeclarantNif = found.declarantNif;
+  if (found.readFailed) {
+    ReportError("DAT001");
+    return;
+  }
+  if (found.lengthFault) {
+    ReportError("ERRTAM");
+    return;
+  }
+  if (found.empty) found.byteScanKey = "90027";
+  m_bCrLf = found.crLf;
+  if (found.byteScanKey) {
+    ReportError(found.byteScanKey);
+    return;
+  }
+  // The later passes and the cover check read the file as it is positioned.
+  if (!m_fileData.Open(m_strDataFile)) {
+    ReportError("90006");
+    return;
+  }
+  found.orderRan = true;
+  if (found.orderKey) {
+    ReportError(found.orderKey);
+    return;
+  }
+
+  if (found.totalsOverflow) {
+    if (!CountPass()) return;
+  } else {
+    if (!found.presenter.empty()) {
+      m_nRecord = 1;
+      if (!CheckPresenterCounts(found.presenter)) return;
+    }
+    for (const SweepFindings::Totals& t : found.totals) {
+      m_nRecord = t.record;
+      for (unsigned i = 0; i < 3; ++i)
+        if (t.faults >> i & 1) ReportError(kTotalsKeys[i]);
+    }
+    if (found.mismatchRecord) {
+      m_nRecord = found.mismatchRecord;
+      const std::string_view r = found.mismatch;
+      m_szDeclarantNif.assign(FieldText(r, kRecipientFields, kDeclarantNifField));
+      ReportErrorEx("20010I", kModeRecipient, FieldText(r, kRecipientFields, kRecipientNif),
+                    FieldText(r, kRecipientFields, kRecipientName));
+      return;
+    }
+    m_nRecord = found.lines;
+    m_szDeclarantNif = found.lastRecipientNif;
+  }
+  if (!Reposition(0) || !CheckCover()) {
+    m_bErrors = true;
+    return;
+  }
+
+  // The record pass: what it found while the file was read, then the
+  // records it had not reached when it stopped holding findings back.
+  m_nRecord = found.recordsHeld;
+  m_nLastErrRecord = found.lastErrRecord;
+  m_szDeclarantNif = found.heldDeclarantNif;
+  if (!m_listingHeld.empty()) m_fileErrors.Append(m_strErrorFile, m_listingHeld);
+  if (found.resumeOffset >= 0 && Reposition(found.resumeOffset)) {
+    std::string line;
+    while (ReadRecordLine(line)) {
+      ++m_nRecord;
+      if (!line.empty() && line[0] == '2')
+        m_szDeclarantNif.assign(FieldText(line, kRecipientFields, kDeclarantNifField));
+      checkSet.ValidateRecord(line);
+    }
+    ReadFailed();
+  }
+}
+
 bool CFilingEngine::CheckPresenterCounts(std::string_view record) {
-  std::string_view nif = Columns(record, 9, 17);
-  std::string_view name = Columns(record, 18, 57);
-  std::string_view declarants = Columns(record, 110, 114);
-  std::string_view recipients = Columns(record, 115, 123);
+  const std::string_view nif = FieldText(record, kPresenterFields, kPresenterNif);
+  const std::string_view name = FieldText(record, kPresenterFields, kPresenterName);
+  const std::string_view declarants = FieldText(record, kPresenterFields, kPresenterDeclarants);
+  const std::string_view recipients = FieldText(record, kPresenterFields, kPresenterRecipients);
   const char* key = nullptr;
   if (CCheckUtil::IsBlank(declarants) || !CCheckUtil::IsNumeric(declarants))
     key = "01501";
@@ -94,9 +394,12 @@ bool CFilingEngine::CheckPresenterCounts(std::string_view record) {
   return false;
 }
 
-// Numbers the records as the record pass does, so both report the same
-// record numbers. Declarant totals do not stop the run; the other findings do.
+// The count pass read again on its own, for a file with more declarants in
+// fault than are held back. Numbers the records as the record pass does.
+// Declarant totals do not stop the run; the other findings do.
 bool CFilingEngine::CountPass() {
+  if (!Reposition(0)) return false;
+  m_nRecord = 0;
   std::string line;
   std::string declarantKey;  // columns 2-17 of the last declarant
   while (ReadRecordLine(line)) {
@@ -106,19 +409,20 @@ bool CFilingEngine::CountPass() {
         if (!CheckPresenterCounts(line)) return false;
         break;
       case '1': {
-        declarantKey = std::string(Columns(line, 2, 17));
+        declarantKey = std::string(DeclarantKey(line));
         std::int64_t after = m_fileData.Tell();
-        std::int64_t count = FieldNumber(Columns(line, 136, 144));
-        std::int64_t amount = SignedAmount(Columns(line, 145, 145), Columns(line, 146, 160));
-        std::int64_t withholding = FieldNumber(Columns(line, 161, 175));
+        std::int64_t count = FieldNumber(FieldText(line, kDeclarantFields, kDeclaredRecipients));
+        std::int64_t amount = SignedField(FieldText(line, kDeclarantFields, kDeclaredAmount));
+        std::int64_t withholding = FieldNumber(FieldText(line, kDeclarantFields, kDeclaredWithholding));
         if (!CheckDeclarantTotals(count, amount, withholding)) m_bErrors = true;
         if (ReadFailed() || !Reposition(after)) return false;
         break;
       }
       case '2':
-        m_szDeclarantNif = std::string(Columns(line, 9, 17));
-        if (Columns(line, 2, 17) != declarantKey) {
-          ReportErrorEx("20010I", kModeRecipient, Columns(line, 18, 26), Columns(line, 36, 75));
+        m_szDeclarantNif = std::string(FieldText(line, kRecipientFields, kDeclarantNifField));
+        if (DeclarantKey(line) != declarantKey) {
+          ReportErrorEx("20010I", kModeRecipient, FieldText(line, kRecipientFields, kRecipientNif),
+                        FieldText(line, kRecipientFields, kRecipientName));
           return false;
         }
         break;
@@ -127,18 +431,4 @@ bool CFilingEngine::CountPass() {
     }
   }
   return !ReadFailed();
-}
-
-void CFilingEngine::RecordPass() {
-  m_nRecord = 0;
-  m_nLastErrRecord = 0;
-  if (!Reposition(0)) return;
-  CRecordCheckSet checkSet(*this);
-  std::string line;
-  while (ReadRecordLine(line)) {
-    ++m_nRecord;
-    if (!line.empty() && line[0] == '2') m_szDeclarantNif = std::string(Columns(line, 9, 17));
-    checkSet.ValidateRecord(line);
-  }
-  ReadFailed();
 }

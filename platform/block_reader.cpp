@@ -8,6 +8,7 @@
 
 namespace {
 constexpr std::size_t kPageSize = 4096;
+static_assert(CBlockReader::kPorch % kPageSize == 0);
 }
 
 void CBlockReader::FreeBuffer::operator()(char* p) const { std::free(p); }
@@ -38,7 +39,7 @@ void CBlockReader::Close() {
 bool CBlockReader::Allocate(std::size_t size) {
   if (size <= m_capacity) return true;
   const std::size_t rounded = (size + kPageSize - 1) / kPageSize * kPageSize;
-  char* p = static_cast<char*>(std::aligned_alloc(kPageSize, rounded));
+  char* p = static_cast<char*>(std::aligned_alloc(kPageSize, kPorch + rounded));
   if (!p) return false;
   m_buf.reset(p);
   m_capacity = rounded;
@@ -48,7 +49,7 @@ bool CBlockReader::Allocate(std::size_t size) {
 std::size_t CBlockReader::ReadAt(std::size_t offset, std::size_t size) {
   if (m_fd < 0 || m_failed || offset >= m_capacity) return 0;
   if (size > m_capacity - offset) size = m_capacity - offset;
-  char* dest = m_buf.get() + offset;
+  char* dest = Buffer() + offset;
   std::size_t got = 0;
   while (got < size) {
     ssize_t n = ::read(m_fd, dest + got, size - got);
@@ -66,7 +67,7 @@ std::size_t CBlockReader::ReadAt(std::size_t offset, std::size_t size) {
 
 std::string_view CBlockReader::Read(std::size_t size) {
   const std::size_t n = ReadAt(0, size);
-  return std::string_view(m_buf.get(), n);
+  return std::string_view(Buffer(), n);
 }
 
 bool CBlockReader::Seek(std::int64_t offset) {

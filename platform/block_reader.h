@@ -26,11 +26,16 @@ class CBlockReader {
   // The file's length when it was opened.
   std::int64_t Length() const { return m_length; }
 
-  // Allocates the buffer: `size` bytes rounded up to whole pages. False when
-  // the memory cannot be had. A buffer of the same size or larger is kept.
+  // Allocates the buffer: `size` bytes rounded up to whole pages, and before
+  // them one page that is never read into, where a caller may keep the end
+  // of the last block so that it runs on into the next. False when the
+  // memory cannot be had. A buffer of the same size or larger is kept.
   bool Allocate(std::size_t size = kBlockSize);
   std::size_t Capacity() const { return m_capacity; }
-  char* Buffer() { return m_buf.get(); }
+  // The page-aligned start of the blocks read; kPorch bytes before it are
+  // the caller's.
+  char* Buffer() { return m_buf.get() + kPorch; }
+  static constexpr std::size_t kPorch = 4096;
 
   // Reads the next `size` bytes (at most the capacity) into the buffer start;
   // fewer only at the end of the file. Empty at the end of the file and after
