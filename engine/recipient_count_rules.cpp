@@ -79,7 +79,15 @@ std::int64_t Sum(const BlockCounts& counts, int first, const std::array<int, 2>&
   return sum;
 }
 
+// True when every count of the block reads as 0: then no sum exceeds another.
+bool AllCountsZero(const CRecordCheck& check, int first) {
+  for (int i = 0; i < kBlockSize; ++i)
+    if (CRecordCheck::HasOtherThanOrBlank(check.Field(first + i), '0')) return false;
+  return true;
+}
+
 void CheckCounts(const CRecordCheck& check, KeyList& keys, int first, const std::array<CountRule, 9>& rules) {
+  if (AllCountsZero(check, first)) return;
   BlockCounts counts;
   for (int i = 0; i < kBlockSize; ++i) counts[static_cast<std::size_t>(i)] = check.Number(first + i);
   for (const CountRule& r : rules)

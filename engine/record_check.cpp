@@ -27,7 +27,7 @@ std::string CRecordCheck::GetFieldFlag(int n) const {
   return std::string(1, m_arrFields[static_cast<std::size_t>(n - 1)].m_chValue1);
 }
 
-std::int64_t CRecordCheck::Number(int n) const {
+std::int64_t CRecordCheck::ReadNumber(int n) const {
   if (n < 0 || n >= kMostFields) return FieldNumber(Field(n));
   const std::uint64_t bit = std::uint64_t{1} << n;
   if (!(m_numbersRead & bit)) {

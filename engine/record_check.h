@@ -62,7 +62,10 @@ class CRecordCheck {
   // What the rules read of a field, taken once per record: the number it
   // holds (field_values::Number) and the class of the tax id it holds
   // (ClassifyNif).
-  std::int64_t Number(int n) const;
+  std::int64_t Number(int n) const {
+    if (n >= 0 && n < kMostFields && (m_numbersRead >> n & 1)) return m_numbers[static_cast<std::size_t>(n)];
+    return ReadNumber(n);
+  }
   NifClass NifClassOf(int n) const;
   // The value of a signed amount field: its last thirteen characters read as
   // a number, negated under an "N" in its first column.
@@ -104,6 +107,7 @@ class CRecordCheck {
 
  private:
   static constexpr int kMostFields = 64;
+  std::int64_t ReadNumber(int n) const;
 
   CFilingEngine& m_engine;
   // Field n's reading is at index n; bit n tells that it was read.

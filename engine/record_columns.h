@@ -16,6 +16,13 @@ constexpr std::int64_t FieldNumber(std::string_view field) {
   std::size_t i = 0;
   while (i < field.size() && field[i] == ' ') ++i;
   std::int64_t n = 0;
+  // Eighteen digits always fit; past them each digit is checked.
+  const std::size_t fits = field.size() - i > 18 ? i + 18 : field.size();
+  for (; i < fits; ++i) {
+    const unsigned digit = static_cast<unsigned char>(field[i]) - unsigned{'0'};
+    if (digit > 9) return n;
+    n = n * 10 + digit;
+  }
   for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
     if (n > (INT64_MAX - 9) / 10) break;  // more digits than any field holds
     n = n * 10 + (field[i] - '0');
