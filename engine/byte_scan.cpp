@@ -11,7 +11,7 @@ constexpr unsigned char kEndOfFile = 0x1A;
 
 }  // namespace
 
-[[gnu::target_clones("avx2", "default")]] bool HasNoControlBytes(const char* bytes, std::size_t count) {
+bool HasNoControlBytes(const char* bytes, std::size_t count) {
   using namespace byte_vectors;
   Bytes controls{};
   std::size_t i = 0;

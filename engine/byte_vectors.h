@@ -1,7 +1,7 @@
 #pragma once
-// 32 bytes compared lane by lane, for the scans over record bytes. The
-// compiler uses the widest vector unit that the calling function is built
-// for; the vectors never cross a call that is not inlined.
+// 16 bytes compared lane by lane, for the scans over record bytes, on the
+// vector unit that every processor of the target has (SSE2 on x86-64); the
+// vectors never cross a call that is not inlined.
 #include <cstdint>
 #include <cstring>
 
@@ -10,7 +10,7 @@
 
 namespace byte_vectors {
 
-using Bytes = std::uint8_t __attribute__((vector_size(32)));
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
 inline constexpr std::size_t kLanes = sizeof(Bytes);
 
 [[gnu::always_inline]] inline Bytes Load(const void* p) {

@@ -36,7 +36,7 @@ using byte_vectors::Splat;
   return (Bytes)((Classes(Load(record)) & want) == Splat(0));
 }
 
-[[gnu::target_clones("avx2", "default")]] bool AllPassVector(const char* record, std::size_t length,
+bool AllPassVector(const char* record, std::size_t length,
                                                              const std::uint8_t* admits) {
   Bytes refused{};
   std::size_t i = 0;
