@@ -16,15 +16,25 @@ int Clamp(long long v) {
   return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// Device coordinates and lengths stay within 2^28 pixels (over 11 km at
+// 600 dpi), so that the sums of a few of them made while placing text and
+// shapes cannot overflow whatever mapping a caller or a metafile sets.
+constexpr long long kDeviceLimit = 1LL << 28;
+int ClampDevice(long long v) { return static_cast<int>(std::clamp(v, -kDeviceLimit, kDeviceLimit)); }
+// The largest font the device realises: 2^16 pixels.
+constexpr long long kFontLimit = 1LL << 16;
+
 // a * b / c rounded to the nearest integer, halves away from zero; c != 0.
+// Clamped to the range of long long.
 long long MulDivRound(long long a, long long b, long long c) {
-  // The operands come from ints, so the product fits in 64 bits.
-  const long long p = a * b;
+  const __int128 p = static_cast<__int128>(a) * b;
   const bool negative = (p < 0) != (c < 0);
-  const long long ap = p < 0 ? -p : p;
-  const long long ac = c < 0 ? -c : c;
-  const long long q = (ap + ac / 2) / ac;
-  return negative ? -q : q;
+  const __int128 ap = p < 0 ? -p : p;
+  const __int128 ac = c < 0 ? -static_cast<__int128>(c) : c;
+  const __int128 q = (ap + ac / 2) / ac;
+  const __int128 limit = std::numeric_limits<long long>::max();
+  const long long r = static_cast<long long>(q > limit ? limit : q);
+  return negative ? -r : r;
 }
 
 // Fixed map modes: logical units per inch; y grows upward.
@@ -133,10 +143,10 @@ void DeviceContext::AdjustIsotropic() {
 
 Point DeviceContext::ToDevice(Point p) const {
   const State& s = state_;
-  return {Clamp(MulDivRound(static_cast<long long>(p.x) - s.windowOrg.x, s.viewportExt.cx, s.windowExt.cx) +
-                s.viewportOrg.x),
-          Clamp(MulDivRound(static_cast<long long>(p.y) - s.windowOrg.y, s.viewportExt.cy, s.windowExt.cy) +
-                s.viewportOrg.y)};
+  return {ClampDevice(MulDivRound(static_cast<long long>(p.x) - s.windowOrg.x, s.viewportExt.cx, s.windowExt.cx) +
+                      s.viewportOrg.x),
+          ClampDevice(MulDivRound(static_cast<long long>(p.y) - s.windowOrg.y, s.viewportExt.cy, s.windowExt.cy) +
+                      s.viewportOrg.y)};
 }
 
 Point DeviceContext::ToLogical(Point p) const {
@@ -168,10 +178,10 @@ void DeviceContext::DPtoLP(Rect* r) const {
 }
 
 int DeviceContext::ScaleX(int logical) const {
-  return Clamp(MulDivRound(logical, std::llabs(state_.viewportExt.cx), std::llabs(state_.windowExt.cx)));
+  return ClampDevice(MulDivRound(logical, std::llabs(state_.viewportExt.cx), std::llabs(state_.windowExt.cx)));
 }
 int DeviceContext::ScaleY(int logical) const {
-  return Clamp(MulDivRound(logical, std::llabs(state_.viewportExt.cy), std::llabs(state_.windowExt.cy)));
+  return ClampDevice(MulDivRound(logical, std::llabs(state_.viewportExt.cy), std::llabs(state_.windowExt.cy)));
 }
 int DeviceContext::UnscaleX(int device) const {
   return Clamp(MulDivRound(device, std::llabs(state_.windowExt.cx), std::llabs(state_.viewportExt.cx)));
@@ -216,10 +226,12 @@ DeviceFont DeviceContext::CurrentDeviceFont() const {
     // The device's default size: 12 points.
     f.heightPx = -Clamp(std::max(1LL, MulDivRound(std::max(1, GetDeviceCaps(LOGPIXELSY)), 12, 72)));
   } else {
-    const int h = ScaleY(std::abs(state_.font.height));
-    f.heightPx = state_.font.height < 0 ? -std::max(1, h) : std::max(1, h);
+    const int h = static_cast<int>(std::clamp<long long>(ScaleY(std::abs(state_.font.height)), 1, kFontLimit));
+    f.heightPx = state_.font.height < 0 ? -h : h;
   }
-  f.widthPx = state_.font.width == 0 ? 0 : std::max(1, ScaleX(std::abs(state_.font.width)));
+  f.widthPx = state_.font.width == 0
+                  ? 0
+                  : static_cast<int>(std::clamp<long long>(ScaleX(std::abs(state_.font.width)), 1, kFontLimit));
   return f;
 }
 
@@ -242,7 +254,7 @@ TextMetrics DeviceContext::MeasureFont(const DeviceFont& font) const {
 }
 
 int DeviceContext::MeasureText(std::string_view text, const DeviceFont& font) const {
-  return Clamp(static_cast<long long>(text.size()) * MeasureFont(font).aveCharWidth);
+  return ClampDevice(static_cast<long long>(text.size()) * MeasureFont(font).aveCharWidth);
 }
 
 Size DeviceContext::GetTextExtent(std::string_view text) const {
@@ -270,7 +282,7 @@ bool DeviceContext::TextOut(int x, int y, std::string_view text) {
   const Point reference = updateCp ? state_.position : Point{x, y};
   const DeviceFont font = CurrentDeviceFont();
   const TextMetrics m = MeasureFont(font);
-  const int width = MeasureText(text, font);
+  const int width = ClampDevice(MeasureText(text, font));
   Point d = ToDevice(reference);
   // The device's y axis grows downward whatever the mapping.
   switch (align & TA_BASELINE) {
@@ -365,16 +377,15 @@ int DeviceContext::DrawText(std::string_view text, Rect* rect, unsigned format) 
   }
 
   int widest = 0;
-  for (const auto& line : lines) widest = std::max(widest, MeasureText(line, font));
-  const int textHeight = lineHeight * static_cast<int>(lines.size());
+  for (const auto& line : lines) widest = std::max(widest, ClampDevice(MeasureText(line, font)));
+  const int textHeight = ClampDevice(static_cast<long long>(lineHeight) * static_cast<long long>(lines.size()));
 
   if (format & DT_CALCRECT) {
     // Right and bottom grow or shrink to the text; left and top stay.
     const Point topLeft = ToLogical({box.left, box.top});
     const Point bottomRight = ToLogical({box.left + widest, box.top + textHeight});
-    const Point origin{rect->left, rect->top};
-    rect->right = origin.x + (bottomRight.x - topLeft.x);
-    rect->bottom = origin.y + (bottomRight.y - topLeft.y);
+    rect->right = Clamp(static_cast<long long>(rect->left) + bottomRight.x - topLeft.x);
+    rect->bottom = Clamp(static_cast<long long>(rect->top) + bottomRight.y - topLeft.y);
     return std::max(1, UnscaleY(textHeight));
   }
 
@@ -384,11 +395,11 @@ int DeviceContext::DrawText(std::string_view text, Rect* rect, unsigned format) 
   else if (single && (format & DT_BOTTOM)) top = box.bottom - textHeight;
 
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int width = MeasureText(lines[i], font);
+    const int width = ClampDevice(MeasureText(lines[i], font));
     int left = box.left;
     if (format & DT_CENTER) left = box.left + (boxWidth - width) / 2;
     else if (format & DT_RIGHT) left = box.right - width;
-    const int lineTop = top + lineHeight * static_cast<int>(i);
+    const int lineTop = ClampDevice(top + static_cast<long long>(lineHeight) * static_cast<long long>(i));
     if (lines[i].empty()) continue;
     if (state_.bkMode == OPAQUE) PaintFill({left, lineTop, left + width, lineTop + lineHeight}, state_.bkColor);
     PaintText({left, lineTop + m.ascent}, lines[i], font, state_.textColor);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdlib>
+#include <string>
+
 #include "platform/gdi/recording_dc.h"
 
 namespace {
@@ -52,6 +56,34 @@ TEST(Mapping, OriginsShiftAndZeroExtentsAreRefused) {
   dc.SetMapMode(MM_TEXT);
   EXPECT_TRUE(dc.SetWindowExt(50, 50));
   EXPECT_EQ(dc.GetWindowExt(), (Size{1, 1}));
+}
+
+TEST(Mapping, ExtremeScalesAndCoordinatesStayWithinTheDevice) {
+  // A mapping blown up as far as ints go (a metafile can scale the
+  // viewport again and again): placing text and shapes must neither
+  // overflow nor leave the device's coordinate range.
+  RecordingDC dc(RecordingDC::A4(600));
+  dc.SetMapMode(MM_ANISOTROPIC);
+  dc.SetWindowExt(1, 1);
+  dc.SetViewportExt(INT_MAX, INT_MIN + 1);
+  dc.SetViewportOrg(INT_MAX, INT_MAX);
+  LogFont big;
+  big.height = INT_MIN + 1;
+  big.width = INT_MAX;
+  dc.SelectFont(big);
+  dc.SetTextAlign(TA_TOP | TA_UPDATECP);
+  dc.MoveTo(INT_MAX, INT_MIN);
+  EXPECT_TRUE(dc.TextOut(0, 0, std::string(1000, 'W')));
+  Rect r{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+  EXPECT_GT(dc.DrawText("A\nB\nC", &r, DT_CALCRECT), 0);
+  Rect box{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+  EXPECT_GT(dc.DrawText("A B", &box, DT_WORDBREAK | DT_VCENTER | DT_SINGLELINE | DT_CENTER), 0);
+  EXPECT_TRUE(dc.LineTo(INT_MIN, INT_MAX));
+  EXPECT_TRUE(dc.PatBlt(INT_MAX, INT_MAX, INT_MAX, INT_MIN, BLACKNESS));
+  for (const RecordedCall* line : dc.CallsOf(CallKind::TextLine)) {
+    EXPECT_LE(std::abs(line->devicePoint.x), 1 << 29);
+    EXPECT_LE(std::abs(line->devicePoint.y), 1 << 29);
+  }
 }
 
 TEST(SaveRestore, BringsBackMappingObjectsAndModes) {
