@@ -8,3 +8,14 @@ QString QtText(std::string_view cp1252) {
   for (char c : cp1252) text.append(QChar(platform::Cp1252ToUnicode(static_cast<unsigned char>(c))));
   return text;
 }
+
+std::string Cp1252Text(const QString& text) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(text.size()));
+  for (QChar ch : text) {
+    unsigned char byte = '?';
+    if (!platform::UnicodeToCp1252(ch.unicode(), byte)) byte = '?';
+    out += static_cast<char>(byte);
+  }
+  return out;
+}

@@ -14,4 +14,11 @@ char16_t Cp1252ToUnicode(unsigned char byte);
 // The text as UTF-8.
 std::string Cp1252ToUtf8(std::string_view text);
 
+// The Windows-1252 byte of a code point; false when the code page has none.
+bool UnicodeToCp1252(char16_t codePoint, unsigned char& byte);
+
+// The upper-case form of a Windows-1252 letter ("a" to "z", the accented
+// letters, "\xF1" -> "\xD1", "\xE7" -> "\xC7"...); every other byte as it is.
+char Cp1252Upper(char c);
+
 }  // namespace platform
