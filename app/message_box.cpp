@@ -9,6 +9,15 @@
 #include "platform/cp1252.h"
 #include "resources/printmod_strings.h"
 
+namespace {
+MessageBoxHook& Hook() {
+  static MessageBoxHook hook;
+  return hook;
+}
+}  // namespace
+
+void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
+
 void WriteMessageLine(std::string_view text) {
   std::string line = platform::Cp1252ToUtf8(printmod_strings::kAppTitle) + ": " + platform::Cp1252ToUtf8(text) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
@@ -18,6 +27,10 @@ void WriteMessageLine(std::string_view text) {
 void ShowMessageBox(std::string_view text) { ShowMessageBox(text, false); }
 
 void ShowMessageBox(std::string_view text, bool stop) {
+  if (Hook()) {
+    Hook()(text);
+    return;
+  }
   if (PlatformHasNoDisplay()) {
     WriteMessageLine(text);
     return;

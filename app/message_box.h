@@ -1,6 +1,7 @@
 #pragma once
 // printmod's message boxes: an OK button, no icon, the application title as
 // caption.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,3 +18,8 @@ void WriteMessageLine(std::string_view text);
 
 // A message text with the name put in place of its "%s".
 std::string MessageWithName(std::string_view format, const std::string& name);
+
+// Takes every message box in place of the screen and standard error (tests
+// catch the boxes a command shows); an empty hook restores the boxes.
+using MessageBoxHook = std::function<void(std::string_view text)>;
+void SetMessageBoxHook(MessageBoxHook hook);

@@ -11,6 +11,7 @@
 #include "app/doc.h"
 #include "app/main_frame.h"
 #include "app/message_box.h"
+#include "app/qel_view.h"
 #include "print/layout_source_settings.h"
 #include "app/qt_text.h"
 #include "engine/check_util.h"
@@ -139,6 +140,7 @@ bool CQelApp::InitInstance() {
     return false;
   }
   g_bShowQtMessages = true;
+  m_pMainWnd->GetActiveView()->OnInitialUpdate();
   m_pMainWnd->show();
   m_bShellOpen = true;
   return true;
@@ -151,6 +153,7 @@ bool CQelApp::OpenDocument(const std::optional<std::string>& path) {
     m_pDocument.reset();
     return false;
   }
+  m_pDocument->m_strStartDir = m_strStartDir;
   m_pMainWnd = std::make_unique<CMainFrame>(m_pDocument.get());
   return true;
 }
@@ -159,6 +162,7 @@ void CQelApp::CreatePrintFrame() {
   auto* view = new CPrintVw(*this, m_pDocument.get());
   m_pPrintFrame = std::make_unique<CChildFrameImp>(view);
   m_pPrintView = view;
+  m_pDocument->m_pPrintView = view;
 }
 
 bool CQelApp::CreateDefaultListing() {

@@ -23,6 +23,10 @@ class CPrintVw : public QWidget, public CFilingEngine {
   // Prints the copies of the filing.
   void PrintFiling();
 
+  // Seals the data media of a clean filing opened in the shell: writes the
+  // work file and prepares the record navigation over it.
+  void SealMedia();
+
   // Checks the first line of m_strCoverFile against the data file's first
   // record; every finding is reported (mode 0). True when the line passed.
   bool CheckCoverData();
@@ -33,6 +37,9 @@ class CPrintVw : public QWidget, public CFilingEngine {
 
   // The barcode source file, in the current directory.
   static constexpr std::string_view kBarcodeSourceFile = "F_PDF.Txt";
+  // The copy of the sealed presenter and declarant records, in the current
+  // directory.
+  static constexpr std::string_view kCloneFile = "CLONICO.TMP";
 
   bool m_bOpenedFromGui = false;  // the data file came through the open dialog
   std::string m_strCoverFile;     // the "/A:" cover file, empty when none
@@ -40,6 +47,12 @@ class CPrintVw : public QWidget, public CFilingEngine {
   std::string m_strPrinterName;   // the "/I:" printer, empty for the default one
   std::string m_strCoverData;     // the cover line as the last cover check read it
   CTextReader m_fileCover;        // the cover file while it is read
+
+  // The interactive shell's filing.
+  bool m_bEuros = false;       // amounts in euros (else pesetas)
+  int m_nCurRecord = 0;        // current navigation record (from 1) of the work file
+  int m_nRecordCount = 0;      // navigation records: the work file's lines
+  std::string m_strCloneFile;  // the record copy the cover sheets read
 
  protected:
   // The cover check of the validation run: only when a cover file is named
