@@ -96,7 +96,7 @@ const CommandRow kCommandRows[] = {
     {kCmdRecordLast, text::kMenuLast, text::kPromptLast, QStyle::SP_MediaSkipForward, &CMainFrame::OnRecordLast},
     {kCmdPrintSetup, text::kMenuPrintSetup, {}, std::nullopt, &CMainFrame::OnFilePrintSetup},
     {kCmdSupport, text::kMenuSupport, text::kPromptSupport, QStyle::SP_DriveFDIcon, &CMainFrame::OnSupport},
-    {kCmdHelpTopics, text::kMenuHelpTopics, text::kPromptHelp, QStyle::SP_DialogHelpButton, &CMainFrame::OnHelpTopics},
+    {kCmdHelpTopics, text::kMenuHelpTopics, text::kPromptHelp, QStyle::SP_TitleBarContextHelpButton, &CMainFrame::OnHelpTopics},
     {kCmdAppAbout, text::kMenuAbout, {}, std::nullopt, &CMainFrame::OnAppAbout},
 };
 

@@ -13,6 +13,7 @@
 #include "app/message_box.h"
 #include "app/qel_view.h"
 #include "print/layout_source_settings.h"
+#include "app/qt_spanish.h"
 #include "app/qt_text.h"
 #include "engine/check_util.h"
 #include "engine/format_thousands.h"
@@ -140,6 +141,7 @@ bool CQelApp::InitInstance() {
     return false;
   }
   g_bShowQtMessages = true;
+  InstallSpanishQtTexts();
   m_pMainWnd->GetActiveView()->OnInitialUpdate();
   m_pMainWnd->show();
   m_bShellOpen = true;

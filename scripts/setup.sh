@@ -9,6 +9,9 @@ pkgs+=(fonts-liberation2)  # Arial and Courier New of the printed pages: metric-
 pkgs+=(poppler-utils)  # pdftotext, pdfinfo, pdftoppm: tests read the printed PDF
 pkgs+=(libzxing-dev)  # a barcode decoder: tests read the symbols of printed pages back
 missing=()
+pkgs+=(xvfb x11-utils)  # a display for printmod's interactive shell in tests: xvfb-run, xwininfo
+pkgs+=(qt6-translations-l10n)  # Qt's own dialogs of printmod's shell (file, print) in Spanish
+pkgs+=(libx11-dev)  # the lock-key panes of printmod's status bar read the keyboard's indicators
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done

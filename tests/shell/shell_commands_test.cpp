@@ -11,6 +11,9 @@
 #include "app/qel_view.h"
 #include "tests/shell/shell_fixture.h"
 
+// fontconfig keeps a cache allocation to the end of the program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 class ShellCommands : public ShellFixture {};

@@ -41,6 +41,7 @@ class ShellFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    if (m_before.empty()) return;  // skipped before it was set up
     frame.reset();
     SetMessageBoxHook({});
     if (chdir(m_before.c_str()) != 0) ADD_FAILURE() << "cannot return to " << m_before;
