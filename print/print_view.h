@@ -9,6 +9,7 @@
 #include "engine/engine_host.h"
 #include "engine/filing_engine.h"
 #include "platform/text_reader.h"
+#include "print/media_seal.h"
 
 class CDoc;
 
@@ -23,8 +24,8 @@ class CPrintVw : public QWidget, public CFilingEngine {
   // Prints the copies of the filing.
   void PrintFiling();
 
-  // Seals the data media of a clean filing opened in the shell: writes the
-  // work file and prepares the record navigation over it.
+  // Seals the data media of a clean filing opened in the shell: fresh ids in
+  // its declarant records, the work files, the record navigation over them.
   void SealMedia();
 
   // Checks the first line of m_strCoverFile against the data file's first
@@ -39,7 +40,7 @@ class CPrintVw : public QWidget, public CFilingEngine {
   static constexpr std::string_view kBarcodeSourceFile = "F_PDF.Txt";
   // The copy of the sealed presenter and declarant records, in the current
   // directory.
-  static constexpr std::string_view kCloneFile = "CLONICO.TMP";
+  static constexpr std::string_view kCloneFile = kCloneFileName;
 
   bool m_bOpenedFromGui = false;  // the data file came through the open dialog
   std::string m_strCoverFile;     // the "/A:" cover file, empty when none
@@ -53,6 +54,7 @@ class CPrintVw : public QWidget, public CFilingEngine {
   int m_nCurRecord = 0;        // current navigation record (from 1) of the work file
   int m_nRecordCount = 0;      // navigation records: the work file's lines
   std::string m_strCloneFile;  // the record copy the cover sheets read
+  std::string m_strPresenterId;  // the presenter's declaration id, made by the seal
 
  protected:
   // The cover check of the validation run: only when a cover file is named

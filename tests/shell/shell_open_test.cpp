@@ -71,6 +71,20 @@ TEST_F(ShellOpen, CleanFilingIsSealedBrowsedAndPrinted) {
   EXPECT_EQ(doc.m_strCurRecord, AuxRecordOf(records[0]));
   EXPECT_EQ(ReadFile(start / "ERRORES.TXT"), "");
   EXPECT_FALSE(PreviewShown());
+  // The seal gave the declarants fresh ids and marked the file.
+  const std::string sealed = ReadFile(start / "data.txt");
+  ASSERT_EQ(sealed.size(), data.size());
+  std::string unsealed = sealed;
+  unsealed[237] = data[237];
+  EXPECT_EQ(sealed[237], 'U');
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    if (records[r][0] != '1') continue;
+    const std::size_t id = r * 252 + 107;
+    EXPECT_EQ(sealed.substr(id, 3), "735");
+    EXPECT_NE(sealed.substr(id, 13), data.substr(id, 13));
+    unsealed.replace(id, 13, data.substr(id, 13));
+  }
+  EXPECT_EQ(unsealed, data);
   EXPECT_TRUE(Enabled(kCmdRecordNext));
   EXPECT_FALSE(Enabled(kCmdRecordPrev));
 
@@ -87,7 +101,7 @@ TEST_F(ShellOpen, CleanFilingIsSealedBrowsedAndPrinted) {
   EXPECT_EQ(view.m_strCoverFile, "FICAUX.TMP");
   EXPECT_EQ(view.m_strCloneFile, "CLONICO.TMP");
   EXPECT_EQ(Work(), work);
-  EXPECT_EQ(ReadFile(start / "data.txt"), data);
+  EXPECT_EQ(ReadFile(start / "data.txt"), sealed);
 
   // The next open validates its file without the work file as cover line.
   WriteFile(start / "other.txt", FilingBytes(CleanFiling(1)));
