@@ -1,11 +1,19 @@
 #include "tests/print/print_job_fixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/ascii.h"
 #include "platform/gdi/metafile_writer.h"
+#include "platform/qt_print/qt_print_dc.h"
+#include "platform/qt_print/qt_printer_source.h"
+#include "tests/print/qt_application.h"
 #include "tests/support/filing_records.h"
 #include "tests/support/key_messages.h"
+#include "tests/support/run_program.h"
 
 class FakeProgress : public CPrintProgress {
  public:
@@ -40,6 +48,10 @@ bool FakePrinters::ChooseInDialog(gdi::PrinterInfo* info) {
 }
 
 std::unique_ptr<gdi::DeviceContext> FakePrinters::CreateDC(const gdi::PrinterInfo& /*info*/) {
+  if (!pdfPath.empty()) {
+    TestApplication();
+    return std::make_unique<qt_print::QtPrintDC>(qt_print::MakePdfPrinter(pdfPath, 600));
+  }
   auto dc = std::make_unique<gdi::RecordingDC>(caps);
   for (const auto& [kind, nth] : failures) dc->FailCall(kind, nth);
   return dc;
@@ -65,6 +77,9 @@ std::string FrameBackground() {
 }
 
 PrintJobFixture::PrintJobFixture() {
+  savedCwd = std::filesystem::current_path().string();
+  if (::chdir(dir.path().c_str()) != 0) throw std::runtime_error("cannot enter " + dir.path());
+  std::filesystem::copy_file(BuiltProgramDir() + "/libkompra.so", dir / "libkompra.so");
   WriteFile(dir / "ERROR847.TXT", EchoMessages(ShippedMessageKeys()));
   WriteFile(dir / "QF84701.WMF", FrameBackground());
   WriteFile(dir / "QF84702.WMF", FrameBackground());
@@ -76,9 +91,14 @@ PrintJobFixture::PrintJobFixture() {
   host.printers.defaultQueue = 0;
 }
 
+PrintJobFixture::~PrintJobFixture() {
+  if (::chdir(savedCwd.c_str()) != 0) std::perror("chdir");
+}
+
 std::vector<std::string> PrintJobFixture::Print(const std::vector<std::string>& records) {
   WriteFile(dir / "filing.txt", FilingBytes(records));
   WriteFile(dir / "listing.txt", "");
+  job.WritePdfDataFile();
   job.PrintFiling();
   engine.CloseListing();
   std::vector<std::string> keys;

@@ -25,6 +25,7 @@ class FakePrinters : public gdi::PrinterSource {
   std::optional<std::size_t> defaultQueue;
   std::optional<std::size_t> dialogChoice;  // what the print dialog answers; none: cancelled
   gdi::DeviceCaps caps = gdi::RecordingDC::A4(600);
+  std::string pdfPath;  // when set, the job prints into this PDF file through Qt at 600 dpi
   std::vector<std::pair<gdi::CallKind, int>> failures;  // document calls that fail
   int dialogsShown = 0;
 };
@@ -48,16 +49,22 @@ class FakeJobHost : public CPrintJobHost {
   std::vector<std::string> messages;
 };
 
+// The job runs in the fixture's directory: the barcode source is written in
+// the current directory, and the compression plug-in is loaded from the
+// program directory.
 class PrintJobFixture {
  public:
   PrintJobFixture();
+  ~PrintJobFixture();
 
-  // Writes the filing and runs the job; the keys reported, in order.
+  // Writes the filing, the barcode source and runs the job; the keys
+  // reported, in order.
   std::vector<std::string> Print(const std::vector<std::string>& records);
   // The device context the job printed on.
   const gdi::RecordingDC& Dc() const;
 
   TempDir dir;
+  std::string savedCwd;
   TestHost engineHost{dir.path()};
   CFilingEngine engine{engineHost};
   FakeJobHost host;

@@ -141,11 +141,12 @@ TEST(PrintJob, BannerOfEachCopyAndSheet) {
 
 TEST(PrintJob, SummarySheetFieldsFallIntoTheirBoxes) {
   PrintJobFixture f;
-  f.job.m_state.m_szDeclarationId = "7350123456789";
   std::vector<std::string> filing = CleanFiling(2);
   Put(filing[0], 121, "CS");
   Put(filing[0], 123, "7350000000017");
   ASSERT_TRUE(f.Print(filing).empty());
+  const std::string id = f.job.m_state.m_szDeclarationId;
+  ASSERT_EQ(id.size(), 13u);
   const gdi::RecordingDC& dc = f.Dc();
   struct Expected {
     std::string_view id;
@@ -155,7 +156,7 @@ TEST(PrintJob, SummarySheetFieldsFallIntoTheirBoxes) {
            {"4", "B12345674"},                    // the declarant's tax id
            {"5", "EMPRESA DE PRUEBAS SA"},        // its name
            {"114", "912345678"},                  // columns 59-67 instead of the layout's columns
-           {"121", "7350123456789"},              // the declaration id of the barcode source
+           {"121", id},                           // the declaration id of the barcode source
            {"124", "7350000000017"},              // the previous declaration of a substitutive one
            {"125", "2"},                          // recipients, without leading zeros
            {"126", "2.000,00"},                   // the declared amount
@@ -171,7 +172,6 @@ TEST(PrintJob, SummarySheetFieldsFallIntoTheirBoxes) {
 
 TEST(PrintJob, InteriorSheetFieldsFallIntoTheirBlocks) {
   PrintJobFixture f;
-  f.job.m_state.m_szDeclarationId = "7350123456789";
   std::vector<std::string> filing = CleanFiling(7);
   for (int i = 1; i <= 7; ++i) Put(filing[i], 36, "PERCEPTOR " + std::to_string(i) + std::string(29, ' '));
   Put(filing[6], 79, "01");  // recipient 6: a subkey, printed; all others "00", left blank
@@ -193,7 +193,7 @@ TEST(PrintJob, InteriorSheetFieldsFallIntoTheirBlocks) {
   ExpectTextInBox(dc, 2, "2", form847::kInteriorFixed[3].box);
   ExpectTextInBox(dc, 3, "2", form847::kInteriorFixed[2].box);
   ExpectTextInBox(dc, 3, "2", form847::kInteriorFixed[3].box);
-  ExpectTextInBox(dc, 3, "7350123456789", form847::kInteriorFixed[4].box);
+  ExpectTextInBox(dc, 3, f.job.m_state.m_szDeclarationId, form847::kInteriorFixed[4].box);
 }
 
 TEST(PrintJob, InteriorSheetTotalsAreThoseOfItsOwnRecords) {
