@@ -19,6 +19,7 @@
 #include "engine/format_thousands.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "print/compression_library.h"
 #include "print/form_background_files.h"
 #include "print/print_view.h"
 #include "resources/printmod_strings.h"
@@ -104,6 +105,7 @@ bool CQelApp::InitInstance() {
   ReadCommandLine();
   m_pKeptFiles = std::make_unique<CKeptFiles>(*this, std::initializer_list<int>{kData, kCover});
   for (std::string_view background : kFormBackgroundFiles) m_pKeptFiles->Protect(m_strProgramDir + std::string(background));
+  m_pKeptFiles->Protect(m_strProgramDir + std::string(CCompressionLibrary::kFileName));
   if (!OpenDocument(document)) return false;
   CreatePrintFrame();
   m_pRun = std::make_unique<CRunSequence>(*m_pPrintView, *this, *m_pKeptFiles, WriteMessageLine);

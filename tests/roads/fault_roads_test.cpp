@@ -196,6 +196,8 @@ TEST(FaultRoads, WhatStaysOnDisk) {
        {{"P/ERRORES.TXT", Line("WIN182")}}},
       {"flag file is the program", P, {"/E:filing.txt", "/F:{P}printmod"}, {}, 0, "",
        {{"P/ERRORES.TXT", Line("WIN200")}}},
+      {"listing is the compression plug-in", P, {"/E:filing.txt", "/R:{P}libkompra.so"}, {}, 0, "",
+       {{"P/ERRORES.TXT", Line("WIN182")}}},
       {"status file is a code table under another name", C, {"/E:filing.txt", "/R:list.txt"},
        {{Prep::kHardLink, "list.RST", "P/SIGLAS.TAB"}}, 0, "", {{"list.txt", Line("RESULT1")}}},
       {"status file is a code table under another name", P, {"/E:filing.txt", "/R:list.txt"},

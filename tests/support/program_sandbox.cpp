@@ -8,7 +8,9 @@ ProgramSandbox::ProgramSandbox(const std::string& programName) : m_program(progr
   namespace fs = std::filesystem;
   for (const auto& entry : fs::directory_iterator(BuiltProgramDir())) {
     std::string name = entry.path().filename().string();
-    if (name == programName || entry.path().extension() == ".TAB") fs::copy_file(entry.path(), prog / name);
+    // printmod also loads its compression plug-in from beside itself.
+    const bool plugin = programName == "printmod" && name == "libkompra.so";
+    if (name == programName || entry.path().extension() == ".TAB" || plugin) fs::copy_file(entry.path(), prog / name);
   }
 }
 
