@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -70,8 +71,8 @@ char TypeLetter(const std::string& type) { return type.empty() ? ' ' : type[0]; 
 template <class Each>
 void ForEachControl(const platform::SqliteDatabase& db, int sheet, Each each) {
   platform::SqliteStatement controls(db, kControlsQuery);
-  platform::SqliteStatement field(db, kFieldQuery);
-  platform::SqliteStatement format(db, kFormatQuery);
+  // The field and format queries are prepared when a row first needs them.
+  std::optional<platform::SqliteStatement> field, format;
   controls.Bind(1, sheet);
   while (controls.Step()) {
     ControlRow row;
@@ -80,20 +81,22 @@ void ForEachControl(const platform::SqliteDatabase& db, int sheet, Each each) {
     row.right = Number(controls.Column(2), "COOR_3");
     row.bottom = Number(controls.Column(3), "COOR_4");
     row.control = Number(controls.Column(4), "ID_CONTROL");
-    field.Reset();
-    field.Bind(1, sheet);
-    field.Bind(2, row.control);
-    if (field.Step()) {
-      std::int64_t number = Number(field.Column(0), "NUMCAMPO");
-      format.Reset();
-      format.Bind(1, number);
-      format.Bind(2, std::string_view(sheet == 1 ? "1" : "2"));
-      if (format.Step()) {
-        row.length = Number(format.Column(0), "TAMANO");
-        row.integerDigits = Number(format.Column(1), "PENTERA");
-        row.decimals = Number(format.Column(2), "PDECIMAL");
-        row.type = VariantToText(format.Column(3));
-        row.start = Number(format.Column(4), "POSINICIO");
+    if (!field) field.emplace(db, kFieldQuery);
+    field->Reset();
+    field->Bind(1, sheet);
+    field->Bind(2, row.control);
+    if (field->Step()) {
+      std::int64_t number = Number(field->Column(0), "NUMCAMPO");
+      if (!format) format.emplace(db, kFormatQuery);
+      format->Reset();
+      format->Bind(1, number);
+      format->Bind(2, std::string_view(sheet == 1 ? "1" : "2"));
+      if (format->Step()) {
+        row.length = Number(format->Column(0), "TAMANO");
+        row.integerDigits = Number(format->Column(1), "PENTERA");
+        row.decimals = Number(format->Column(2), "PDECIMAL");
+        row.type = VariantToText(format->Column(3));
+        row.start = Number(format->Column(4), "POSINICIO");
       }
     }
     each(row);
