@@ -1,13 +1,15 @@
 // Both programs run as their callers run them, on roads where a careless or
-// hostile command line, an odd file in the place of an output, or a full disk
-// could cost a file or pass a failure off as a success. Each row names what
-// must have changed on disk after the run; every other file of the program
-// directory and the current directory (the data file, the support files, the
-// program itself, links, devices and FIFOs) must be as it was, byte for byte.
+// hostile command line, an odd file in the place of an output, a full disk,
+// a failing read or a line longer than memory allows could cost a file or
+// pass a failure off as a success. Each row names what must have changed on
+// disk after the run; every other file of the program directory and the
+// current directory (the data file, the support files, the program itself,
+// links, devices and FIFOs) must be as it was, byte for byte.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,9 +37,18 @@ const std::string kFallbackBox =
 std::string ListingLost(const std::string& name) { return "Error, No se puede escribir el fichero de errores: " + name; }
 
 struct Prep {
-  enum Kind { kFile, kDir, kFifo, kDevice, kSymlink, kHardLink } kind;
+  enum Kind { kFile, kSparseFile, kDir, kFifo, kDevice, kSymlink, kHardLink } kind;
   std::string path;
   std::string content = {};  // the bytes of a file, the target of a link
+  off_t length = 0;          // of a sparse file: all zero bytes, no line end
+};
+
+// A fault the preloaded shim injects into the run, or a limit it runs under.
+struct Fault {
+  enum Kind { kNone, kFullDisk, kFailedRead, kMemoryLimit } kind = kNone;
+  const char* file = "";  // a failed read: the file, by the end of its path,
+  int sweep = 1;          // the sweep over it (a read at offset 0 starts one)
+  std::size_t at = 0;     // and the first offset whose read fails
 };
 
 struct Outcome {
@@ -53,7 +64,7 @@ struct Road {
   int exitCode;
   std::string standardError;
   std::vector<Outcome> after;  // what differs from the state before the run
-  bool fullDisk = false;       // the directory "full/" of the current directory is full
+  Fault fault = {};  // a full disk is the directory "full/" of the current directory
   std::vector<std::string> env = {};
 };
 
@@ -62,7 +73,7 @@ class RoadSandbox : public ProgramSandbox {
  public:
   explicit RoadSandbox(const std::string& program) : ProgramSandbox(program) {
     WriteFile(prog / "ERROR847.TXT", EchoMessages({"90011", "90018", "ERRINT", "RESULT0", "RESULT1", "RESULT2",
-                                                   "WIN131", "WIN182", "WIN200", "ERRBAND", "ERRTAM"}));
+                                                   "WIN131", "WIN182", "WIN200", "ERRBAND", "ERRTAM", "DAT001", "90007"}));
     WriteFile(cwd / "filing.txt", FilingBytes(CleanFiling(3)));
     WriteFile(cwd / "bad.txt", FilingBytes(CleanFiling(3)).substr(3));
     WriteFile(cwd / "other.txt", "someone else's file");
@@ -77,6 +88,10 @@ class RoadSandbox : public ProgramSandbox {
       switch (p.kind) {
         case Prep::kFile:
           WriteFile(path, p.content);
+          break;
+        case Prep::kSparseFile:
+          WriteFile(path, "");
+          ok = truncate(path.c_str(), p.length) == 0;
           break;
         case Prep::kDir:
           ok = fs::create_directory(path);
@@ -111,10 +126,7 @@ class RoadSandbox : public ProgramSandbox {
         if (fs::is_symlink(st)) {
           state[name] = "link to " + fs::read_symlink(entry.path()).string();
         } else if (fs::is_regular_file(st)) {
-          std::string bytes = ReadFile(entry.path());
-          state[name] = bytes.size() <= 4096 ? bytes
-                                             : std::to_string(bytes.size()) + " bytes, digest " +
-                                                   std::to_string(std::hash<std::string>{}(bytes));
+          state[name] = fs::file_size(entry.path()) <= 4096 ? ReadFile(entry.path()) : Digest(entry.path());
         } else {
           state[name] = fs::is_directory(st) ? "<directory>" : fs::is_fifo(st) ? "<fifo>" : "<special file>";
         }
@@ -124,53 +136,122 @@ class RoadSandbox : public ProgramSandbox {
   }
 
   TempDir runtime;
+
+ private:
+  // A large file's length and a digest of its bytes, read a block at a time.
+  static std::string Digest(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string block(1 << 20, '\0');
+    std::size_t digest = 0, length = 0;
+    while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+      const std::string_view got(block.data(), static_cast<std::size_t>(in.gcount()));
+      digest = digest * 1000003 ^ std::hash<std::string_view>{}(got);
+      length += got.size();
+    }
+    return std::to_string(length) + " bytes, digest " + std::to_string(digest);
+  }
+};
+
+// One run of a road: the files laid out, the state before, what the program did.
+class RoadRun {
+ public:
+  explicit RoadRun(const Road& road) : m_box(road.program) {
+    m_laidOut = m_box.Prepare(road.before);
+    if (!m_laidOut) {
+      std::cout << "[ SKIPPED  ] " << road.name << ": cannot lay out its files here\n";
+      return;
+    }
+    m_before = m_box.Snapshot();
+
+    std::string program = m_box.Program();
+    std::vector<std::string> args;
+    for (const std::string& a : road.args) args.push_back(m_box.Expand(a));
+    std::vector<std::string> env = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
+                                    "XDG_RUNTIME_DIR=" + m_box.runtime.path()};
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string asanOptions = asan ? asan : "";
+    switch (road.fault.kind) {
+      case Fault::kNone:
+        break;
+      case Fault::kFullDisk:
+        env.push_back("FORM847_FULL_DISK=" + m_box.cwd / "full/");
+        break;
+      case Fault::kFailedRead:
+        env.push_back(std::string("FORM847_FAIL_FILE=") + road.fault.file);
+        env.push_back("FORM847_FAIL_SWEEP=" + std::to_string(road.fault.sweep));
+        env.push_back("FORM847_FAIL_AT=" + std::to_string(road.fault.at));
+        env.push_back("FORM847_FAIL_MARK=" + MarkPath());
+        break;
+      case Fault::kMemoryLimit:
+        // Far less memory than a line of the data file takes. A sanitizer
+        // build reserves more address space than any limit allows, so its
+        // allocator is told the limit instead.
+#if defined(__SANITIZE_ADDRESS__)
+        asanOptions += ":allocator_may_return_null=1:max_allocation_size_mb=256";
+#else
+        args.insert(args.begin(), {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", program});
+        program = "/bin/sh";
+#endif
+        break;
+    }
+    if (road.fault.kind == Fault::kFullDisk || road.fault.kind == Fault::kFailedRead) {
+      env.push_back("LD_PRELOAD=" FORM847_FAULT_SHIM);
+      // The shim comes before the sanitizer's runtime in a sanitizer build.
+      asanOptions += ":verify_asan_link_order=0";
+    }
+    env.push_back("ASAN_OPTIONS=" + asanOptions);
+    env.insert(env.end(), road.env.begin(), road.env.end());
+
+    m_result = RunProgram(program, args, m_box.cwd.path(), 60, env);
+    EXPECT_FALSE(m_result.timedOut);
+  }
+
+  bool LaidOut() const { return m_laidOut; }
+  bool FaultInjected() const { return FileExists(MarkPath()); }
+
+  // The run ended with this code and standard error, and the directories
+  // hold what they held before but for `after`.
+  void Expect(int exitCode, const std::string& standardError, const std::vector<Outcome>& after) const {
+    EXPECT_EQ(m_result.exitCode, exitCode);
+    EXPECT_EQ(m_result.standardError, standardError);
+    std::map<std::string, std::string> expected = m_before;
+    for (const Outcome& o : after) {
+      if (o.content)
+        expected[o.path] = *o.content;
+      else
+        expected.erase(o.path);
+    }
+    const std::map<std::string, std::string> actual = m_box.Snapshot();
+    auto at = [](const std::map<std::string, std::string>& state, const std::string& name) {
+      auto it = state.find(name);
+      return it == state.end() ? std::string("<absent>") : it->second;
+    };
+    std::map<std::string, std::string> names = expected;
+    names.insert(actual.begin(), actual.end());
+    for (const auto& [name, _] : names) EXPECT_EQ(at(actual, name), at(expected, name)) << name;
+  }
+
+ private:
+  std::string MarkPath() const { return m_marks / "fault-injected"; }
+
+  RoadSandbox m_box;
+  TempDir m_marks;  // outside the two directories, which must not change
+  bool m_laidOut = false;
+  std::map<std::string, std::string> m_before;
+  ProgramResult m_result;
 };
 
 void RunRoad(const Road& road) {
   SCOPED_TRACE(road.program + ": " + road.name);
-  RoadSandbox box(road.program);
-  if (!box.Prepare(road.before)) {
-    std::cout << "[ SKIPPED  ] " << road.name << ": cannot lay out its files here\n";
-    return;
-  }
-  std::map<std::string, std::string> expected = box.Snapshot();
-  for (const Outcome& o : road.after) {
-    if (o.content)
-      expected[o.path] = *o.content;
-    else
-      expected.erase(o.path);
-  }
-
-  std::vector<std::string> env = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
-                                  "XDG_RUNTIME_DIR=" + box.runtime.path()};
-  if (road.fullDisk) {
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    env.push_back("LD_PRELOAD=" FORM847_FULL_DISK_SHIM);
-    env.push_back("FORM847_FULL_DISK=" + box.cwd / "full/");
-    // The shim comes before the sanitizer's runtime in a sanitizer build.
-    env.push_back("ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0");
-  }
-  env.insert(env.end(), road.env.begin(), road.env.end());
-  std::vector<std::string> args;
-  for (const std::string& a : road.args) args.push_back(box.Expand(a));
-
-  ProgramResult r = RunProgram(box.Program(), args, box.cwd.path(), 60, env);
-  EXPECT_FALSE(r.timedOut);
-  EXPECT_EQ(r.exitCode, road.exitCode);
-  EXPECT_EQ(r.standardError, road.standardError);
-
-  const std::map<std::string, std::string> actual = box.Snapshot();
-  auto at = [](const std::map<std::string, std::string>& state, const std::string& name) {
-    auto it = state.find(name);
-    return it == state.end() ? std::string("<absent>") : it->second;
-  };
-  std::map<std::string, std::string> names = expected;
-  names.insert(actual.begin(), actual.end());
-  for (const auto& [name, _] : names) EXPECT_EQ(at(actual, name), at(expected, name)) << name;
+  RoadRun run(road);
+  if (run.LaidOut()) run.Expect(road.exitCode, road.standardError, road.after);
 }
 
 const std::string C = "checkmod", P = "printmod";
 const Prep kFullDir{Prep::kDir, "full"};
+const Fault kFullDisk{Fault::kFullDisk};
+// An earlier clean run's status beside the listing of the row.
+const Prep kEarlierSuccess{Prep::kFile, "list.RST", kSuccess};
 
 TEST(FaultRoads, WhatStaysOnDisk) {
   const Road roads[] = {
@@ -220,20 +301,33 @@ TEST(FaultRoads, WhatStaysOnDisk) {
       // A full disk: no status file claims a success, and a listing that
       // cannot take its reports is named on standard error.
       {"clean filing, listing on a full disk", C, {"/E:filing.txt", "/R:full/list.txt"}, {kFullDir}, 1,
-       ListingLost("full/list.txt") + "\n", {{"full/list.txt", ""}}, true},
+       ListingLost("full/list.txt") + "\n", {{"full/list.txt", ""}}, kFullDisk},
       {"findings, listing on a full disk", C, {"/E:bad.txt", "/R:full/list.txt"}, {kFullDir}, 1,
-       ListingLost("full/list.txt") + "\n", {{"full/list.txt", ""}}, true},
+       ListingLost("full/list.txt") + "\n", {{"full/list.txt", ""}}, kFullDisk},
       {"findings, listing on a full disk", P, {"/E:bad.txt", "/R:full/list.txt"}, {kFullDir}, 0,
-       Box(ListingLost("full/list.txt")), {{"full/list.txt", ""}}, true},
+       Box(ListingLost("full/list.txt")), {{"full/list.txt", ""}}, kFullDisk},
       {"flag file on a full disk", C, {"/E:filing.txt", "/F:full/flag.txt"}, {kFullDir}, 1, "",
-       {{"P/ERRORES.RST", kSuccess}}, true},
+       {{"P/ERRORES.RST", kSuccess}}, kFullDisk},
       {"flag file on a full disk", P, {"/E:filing.txt", "/F:full/flag.txt"}, {kFullDir}, 0, "",
-       {{"P/ERRORES.RST", ""}}, true},
+       {{"P/ERRORES.RST", ""}}, kFullDisk},
+
+      // A data file that cannot be read to its end is a failed validation:
+      // the key in the listing, no status file, the flag file gone.
+      {"the first read of the data file fails", C, {"/E:filing.txt", "/R:list.txt"}, {kEarlierSuccess}, 1, "",
+       {{"list.txt", Line("DAT001")}, {"list.RST", std::nullopt}}, {Fault::kFailedRead, "/filing.txt"}},
+      {"the first read of the data file fails", P, {"/E:filing.txt", "/R:list.txt"}, {kEarlierSuccess}, 0, "",
+       {{"list.txt", Line("DAT001")}, {"list.RST", std::nullopt}}, {Fault::kFailedRead, "/filing.txt"}},
+      {"2 GB without a line end under a memory limit", C, {"/E:huge.txt", "/R:list.txt"},
+       {kEarlierSuccess, {Prep::kSparseFile, "huge.txt", "", off_t{2} << 30}}, 1, "",
+       {{"list.txt", Line("ERRTAM")}, {"list.RST", std::nullopt}}, {Fault::kMemoryLimit}},
+      {"2 GB without a line end under a memory limit", P, {"/E:huge.txt", "/R:list.txt"},
+       {kEarlierSuccess, {Prep::kSparseFile, "huge.txt", "", off_t{2} << 30}}, 0, "",
+       {{"list.txt", Line("ERRTAM")}, {"list.RST", std::nullopt}}, {Fault::kMemoryLimit}},
 
       // A named listing that cannot be created after a clean run with that
       // name: the old success beside it goes.
       {"listing is a FIFO after a clean run", C, {"/E:bad.txt", "/R:list.txt"},
-       {{Prep::kFifo, "list.txt"}, {Prep::kFile, "list.RST", kSuccess}}, 1, "",
+       {{Prep::kFifo, "list.txt"}, kEarlierSuccess}, 1, "",
        {{"P/ERRORES.TXT", Line("ERRTAM")}, {"list.RST", std::nullopt}}},
       {"listing is a directory after a clean run", P, {"/E:bad.txt", "/R:list.txt"},
        {{Prep::kDir, "list.txt"}, {Prep::kFile, "list.RST", "7351000000001"}}, 0, kFallbackBox,
@@ -244,10 +338,48 @@ TEST(FaultRoads, WhatStaysOnDisk) {
        {{"P/ERRORES.TXT", Line("WIN200")}}},
 
       // Standard error holds only the lines of printmod's message boxes.
-      {"no runtime directory in the environment", P, {"/E:filing.txt"}, {}, 0, "", {{"P/ERRORES.RST", ""}}, false,
+      {"no runtime directory in the environment", P, {"/E:filing.txt"}, {}, 0, "", {{"P/ERRORES.RST", ""}}, {},
        {"XDG_RUNTIME_DIR"}},
   };
   for (const Road& road : roads) RunRoad(road);
+}
+
+// A read that fails at the start, in the middle or at the end of any sweep a
+// run makes over the data file: every run the fault reaches fails as above;
+// the first sweep the run does not make leaves the outcome of a run without it.
+TEST(FaultRoads, AFailedReadInAnySweepFailsTheRun) {
+  // More than one read block, so that a read in the middle of the file fails.
+  const std::string data = FilingBytes(CleanFiling(4200));
+  // Without the fault checkmod finds the file clean; printmod refuses it for
+  // paper, which takes no more than 25 recipients.
+  const struct {
+    std::string program;
+    int exitCode;
+    std::vector<Outcome> unfaulted;
+  } programs[] = {{C, 1, {{"list.RST", kSuccess}}},
+                  {P, 0, {{"list.txt", Line("90007")}, {"list.RST", std::nullopt}}}};
+  for (const auto& p : programs) {
+    for (std::size_t at : {std::size_t{0}, data.size() / 2, data.size()}) {
+      int injected = 0;
+      for (int sweep = 1; sweep <= 20; ++sweep) {
+        const Road road{"read at " + std::to_string(at) + " in sweep " + std::to_string(sweep), p.program,
+                        {"/E:big.txt", "/R:list.txt"}, {kEarlierSuccess, {Prep::kFile, "big.txt", data}}, p.exitCode,
+                        "", {{"list.txt", Line("DAT001")}, {"list.RST", std::nullopt}},
+                        {Fault::kFailedRead, "/big.txt", sweep, at}};
+        SCOPED_TRACE(road.program + ": " + road.name);
+        const RoadRun run(road);
+        if (!run.FaultInjected()) {
+          run.Expect(p.exitCode, "", p.unfaulted);
+          break;
+        }
+        ++injected;
+        run.Expect(road.exitCode, road.standardError, road.after);
+      }
+      if (at == 0) {
+        EXPECT_GE(injected, 1);
+      }
+    }
+  }
 }
 
 }  // namespace
