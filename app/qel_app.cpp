@@ -164,6 +164,7 @@ bool CQelApp::OpenDocument(const std::optional<std::string>& path) {
 
 void CQelApp::CreatePrintFrame() {
   auto* view = new CPrintVw(*this, m_pDocument.get());
+  view->m_showMessage = [](std::string_view text) { ShowMessageBox(text); };
   m_pPrintFrame = std::make_unique<CChildFrameImp>(view);
   m_pPrintView = view;
   m_pDocument->m_pPrintView = view;

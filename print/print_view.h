@@ -1,19 +1,24 @@
 #pragma once
 // The view of the hidden print frame. It carries the validation engine's
-// state and operations for printmod and, once the print job is in place,
-// prints the paper copies of a clean filing.
+// state and operations for printmod and prints the paper copies of a clean
+// filing: a thin widget over the print job, which it gives Qt's printers,
+// the progress dialog and the event loop between pages.
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/engine_host.h"
 #include "engine/filing_engine.h"
+#include "platform/qt_print/qt_printer_source.h"
 #include "platform/text_reader.h"
 #include "print/media_seal.h"
+#include "print/print_job.h"
+#include "print/print_job_host.h"
 
 class CDoc;
 
-class CPrintVw : public QWidget, public CFilingEngine {
+class CPrintVw : public QWidget, public CFilingEngine, private CPrintJobHost {
  public:
   CPrintVw(const CEngineHost& host, CDoc* doc, QWidget* parent = nullptr);
 
@@ -21,8 +26,11 @@ class CPrintVw : public QWidget, public CFilingEngine {
 
   // Writes the barcode source file and makes the declaration id.
   void WritePdfDataFile();
-  // Prints the copies of the filing.
+  // Prints the copies of the filing on the "/I:" printer or the default one;
+  // every way it fails to print them all is reported.
   void PrintFiling();
+  // The print job, with the declaration id of the barcode source.
+  CPrintJob& Job() { return m_job; }
 
   // Seals the data media of a clean filing opened in the shell: fresh ids in
   // its declarant records, the work files, the record navigation over them.
@@ -48,6 +56,9 @@ class CPrintVw : public QWidget, public CFilingEngine {
   std::string m_strPrinterName;   // the "/I:" printer, empty for the default one
   std::string m_strCoverData;     // the cover line as the last cover check read it
   CTextReader m_fileCover;        // the cover file while it is read
+  // Shows a message box of the print job; printmod puts its own here. Until
+  // then a message goes to standard error.
+  std::function<void(std::string_view)> m_showMessage;
 
   // The interactive shell's filing.
   bool m_bEuros = false;       // amounts in euros (else pesetas)
@@ -62,5 +73,14 @@ class CPrintVw : public QWidget, public CFilingEngine {
   bool CheckCover() override;
 
  private:
+  // CPrintJobHost
+  gdi::PrinterSource& Printers() override { return m_printers; }
+  std::unique_ptr<CPrintProgress> CreateProgressDialog(bool* cancel) override;
+  void PumpPrintMessages() override;
+  std::string DocumentTitle() const override;
+  void ShowMessage(const std::string& text) override;
+
   CDoc* m_pDocument;
+  qt_print::QtPrinterSource m_printers;
+  CPrintJob m_job{*this, *this};
 };

@@ -8,6 +8,7 @@ pkgs+=(libsqlite3-dev)  # SQLite 3: the engine under printmod's layout database 
 pkgs+=(fonts-liberation2)  # Arial and Courier New of the printed pages: metric-compatible faces
 pkgs+=(poppler-utils)  # pdftotext, pdfinfo, pdftoppm: tests read the printed PDF
 pkgs+=(libzxing-dev)  # a barcode decoder: tests read the symbols of printed pages back
+pkgs+=(cups printer-driver-cups-pdf)  # a real print queue for the black-box print tests
 missing=()
 pkgs+=(xvfb x11-utils)  # a display for printmod's interactive shell in tests: xvfb-run, xwininfo
 pkgs+=(qt6-translations-l10n)  # Qt's own dialogs of printmod's shell (file, print) in Spanish

@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# The print queue of the black-box print tests (root only; they skip without it).
+bash tests/print/cups_setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 for variant in release sanitize; do

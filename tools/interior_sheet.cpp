@@ -54,7 +54,8 @@ constexpr CaptionRow kBlockCaptions[] = {
 
 std::vector<std::uint8_t> DrawInteriorSheet() {
   FormDrawing d;
-  d.Frame(4, 4, 1000, 1862);
+  // The totals and the footer lie below the frame of the recipients.
+  d.Frame(4, 4, 1000, 1800);
 
   d.Band(10, 10, 994, 110);
   d.Text(20, 16, "Modelo 847", Font::kTitle);
@@ -68,9 +69,9 @@ std::vector<std::uint8_t> DrawInteriorSheet() {
 
   for (int block = 0; block < form847::kRecordsPerSheet; ++block) {
     const int top = form847::kRecipientBlock[0].boxes[block].y1;
-    d.Band(10, top - 48, 994, top - 30);
-    d.Text(16, top - 48, "Declarado " + std::to_string(block + 1), Font::kLabel);
-    d.Frame(10, top - 48, 994, top + 334);
+    d.Frame(10, top - 52, 994, top + 334);
+    d.Band(12, top - 50, 992, top - 32);
+    d.Text(16, top - 49, "Declarado " + std::to_string(block + 1), Font::kLabel);
     for (const BlockRow& row : form847::kRecipientBlock) {
       d.Box(row.boxes[block]);
       d.CaptionOf(kBlockCaptions, row.id, row.boxes[block]);

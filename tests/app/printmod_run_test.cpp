@@ -3,6 +3,7 @@
 // directory, no standard input and a time limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "tests/support/filing_records.h"
 #include "tests/support/key_messages.h"
+#include "tests/support/print_queue.h"
 #include "tests/support/program_sandbox.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -92,8 +94,16 @@ void Prepare(const Sandbox& box, const std::vector<Prep>& preps) {
   }
 }
 
-void CheckRun(const RunCase& c, const std::vector<std::string>& env) {
+// A run that ends in success prints the filing; its status file stays.
+bool Prints(const RunCase& c) {
+  return std::any_of(c.after.begin(), c.after.end(),
+                     [](const Outcome& o) { return o.path.ends_with(".RST") && o.content == ""; });
+}
+
+void CheckRun(const RunCase& c, std::vector<std::string> env) {
   SCOPED_TRACE(c.name);
+  if (Prints(c) && !TestQueueReady()) GTEST_SKIP() << c.name << ": " << NoTestQueueMessage();
+  env.push_back(TestQueueAsDefault());
   Sandbox box;
   Prepare(box, c.before);
   ProgramResult r = box.Run(c.args, env);
@@ -189,7 +199,8 @@ TEST_F(Printmod, BatchRoadRuns) {
        {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", ""}},
        ""},
       {"clean, all seven switches",
-       {"/E:filing.txt", "/R:out/listing.txt", "/I:queue", "/C:S", "/F:out/flag.txt", "/A:cover.txt", "/M:x"},
+       {"/E:filing.txt", "/R:out/listing.txt", "/I:" + std::string(kTestQueue), "/C:S", "/F:out/flag.txt", "/A:cover.txt",
+        "/M:x"},
        {{Prep::kDir, "out"}},
        {{"out/listing.txt", std::nullopt},
         {"out/listing.RST", ""},
@@ -423,8 +434,10 @@ TEST_F(PrintmodLocales, SeparatorChecks) {
       {"arabic", {"two-byte decimal", {"/E:filing.txt"}, {}, {{"P/ERRORES.TXT", Line("WIN183")}}, ""}},
   };
   for (const auto& c : cases)
+    // The fonts of the printed pages take their language from FC_LANG, not from
+    // these locales, whose names are no language tags.
     CheckRun(c.run, {"QT_QPA_PLATFORM=offscreen", "LOCPATH=" + s_dir->path(),
-                     "LC_ALL=" + std::string(c.locale) + ".UTF-8"});
+                     "LC_ALL=" + std::string(c.locale) + ".UTF-8", "FC_LANG=en"});
 }
 
 }  // namespace

@@ -34,13 +34,14 @@ class FakeProgress;
 
 class FakeJobHost : public CPrintJobHost {
  public:
-  gdi::PrinterSource& Printers() override { return printers; }
+  gdi::PrinterSource& Printers() override { return otherPrinters ? *otherPrinters : printers; }
   std::unique_ptr<CPrintProgress> CreateProgressDialog(bool* cancel) override;
   void PumpPrintMessages() override;
   std::string DocumentTitle() const override { return "Sin t\xEDtulo"; }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
   FakePrinters printers;
+  gdi::PrinterSource* otherPrinters = nullptr;  // in place of the fake ones
   int cancelAfterPage = 0;  // Cancel is clicked while this page (counted over all copies) prints
   int pagesPumped = 0;
   bool* cancelFlag = nullptr;

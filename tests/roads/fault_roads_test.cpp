@@ -7,6 +7,7 @@
 // links, devices and FIFOs) must be as it was, byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 
 #include "tests/support/filing_records.h"
 #include "tests/support/key_messages.h"
+#include "tests/support/print_queue.h"
 #include "tests/support/program_sandbox.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -167,7 +169,7 @@ class RoadRun {
     std::vector<std::string> args;
     for (const std::string& a : road.args) args.push_back(m_box.Expand(a));
     std::vector<std::string> env = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
-                                    "XDG_RUNTIME_DIR=" + m_box.runtime.path()};
+                                    "XDG_RUNTIME_DIR=" + m_box.runtime.path(), TestQueueAsDefault()};
     const char* asan = std::getenv("ASAN_OPTIONS");
     std::string asanOptions = asan ? asan : "";
     switch (road.fault.kind) {
@@ -241,8 +243,16 @@ class RoadRun {
   ProgramResult m_result;
 };
 
+// A printmod run that ends in success prints the filing; its status file stays.
+bool Prints(const Road& road) {
+  return road.program == "printmod" &&
+         std::any_of(road.after.begin(), road.after.end(),
+                     [](const Outcome& o) { return o.path.ends_with(".RST") && o.content == ""; });
+}
+
 void RunRoad(const Road& road) {
   SCOPED_TRACE(road.program + ": " + road.name);
+  if (Prints(road) && !TestQueueReady()) GTEST_SKIP() << road.name << ": " << NoTestQueueMessage();
   RoadRun run(road);
   if (run.LaidOut()) run.Expect(road.exitCode, road.standardError, road.after);
 }

@@ -8,9 +8,11 @@ ProgramSandbox::ProgramSandbox(const std::string& programName) : m_program(progr
   namespace fs = std::filesystem;
   for (const auto& entry : fs::directory_iterator(BuiltProgramDir())) {
     std::string name = entry.path().filename().string();
-    // printmod also loads its compression plug-in from beside itself.
+    const std::string ext = entry.path().extension().string();
+    // The program, its code tables, printmod's form backgrounds and the
+    // compression plug-in it loads from beside itself.
     const bool plugin = programName == "printmod" && name == "libkompra.so";
-    if (name == programName || entry.path().extension() == ".TAB" || plugin) fs::copy_file(entry.path(), prog / name);
+    if (name == programName || ext == ".TAB" || ext == ".WMF" || plugin) fs::copy_file(entry.path(), prog / name);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/run_program.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
@@ -74,4 +75,14 @@ std::string BuiltProgramDir() {
 std::string SourceDir() {
   const char* dir = std::getenv("FORM847_SOURCE_DIR");
   return std::string(dir ? dir : FORM847_DEFAULT_SOURCE_DIR) + "/";
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    ::pclose(pipe);
+  }
+  return out;
 }

@@ -19,3 +19,6 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
 std::string BuiltProgramDir();
 // The project's source directory.
 std::string SourceDir();
+
+// What a shell command writes to its standard output (empty when it cannot run).
+std::string CommandOutput(const std::string& command);
