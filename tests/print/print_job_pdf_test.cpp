@@ -14,6 +14,10 @@
 #include "tests/support/filing_records.h"
 #include "tests/support/run_program.h"
 
+// The Qt application of the test lives to the end, and with it what the font
+// and printer libraries allocated for it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libp11-kit.so\nleak:__argz_add_sep\n"; }
+
 namespace {
 
 namespace fs = std::filesystem;
