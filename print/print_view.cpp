@@ -17,6 +17,7 @@ void CPrintVw::PrintFiling() {
   m_job.m_strCoverData = m_strCoverData;
   m_job.m_strExtraCopy = m_strExtraCopy;
   m_job.m_strPrinterName = m_strPrinterName;
+  m_job.m_state.m_strPresenterId = m_strPresenterId;
   m_job.PrintFiling();
 }
 

@@ -15,9 +15,6 @@
 #include "tests/support/filing_records.h"
 #include "tests/support/payload_reader.h"
 
-// fontconfig keeps a cache allocation to the end of the program.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace {
 
 // Page `page` of the PDF as a grey image, at a resolution at which a module

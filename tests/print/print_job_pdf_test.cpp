@@ -14,10 +14,6 @@
 #include "tests/support/filing_records.h"
 #include "tests/support/run_program.h"
 
-// The Qt application of the test lives to the end, and with it what the font
-// and printer libraries allocated for it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libp11-kit.so\nleak:__argz_add_sep\n"; }
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,12 +61,13 @@ TEST(PrintJobPdf, PagesBannersAndValues) {
   const std::string pdf = f.dir / "filing.pdf";
   PdfPrinter printer(pdf);
   f.host.otherPrinters = &printer;
-  f.job.m_state.m_szDeclarationId = "7350123456789";
 
   std::vector<std::string> filing = CleanFiling(5);
   Put(filing[5], 36, "ULTIMO PERCEPTOR                        ");
   ASSERT_TRUE(f.Print(filing).empty());
   EXPECT_EQ(f.job.m_nDpi, 600);
+  const std::string id = f.job.m_state.m_szDeclarationId;
+  ASSERT_EQ(id.size(), 13u);
 
   const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>/dev/null");
   EXPECT_NE(info.find("Pages:           6\n"), std::string::npos) << info;
@@ -78,13 +75,15 @@ TEST(PrintJobPdf, PagesBannersAndValues) {
 
   const std::string summary = PageText(pdf, 1);
   for (const char* text : {"Hoja-resumen. Ejemplar para la Administraci\xC3\xB3n", "B12345674",
-                           "EMPRESA DE PRUEBAS SA", "5.000,00", "750,00", "7350123456789", "Modelo 847"})
+                           "EMPRESA DE PRUEBAS SA", "5.000,00", "750,00", "Modelo 847"})
     EXPECT_NE(summary.find(text), std::string::npos) << text << " not on page 1:\n" << summary;
+  EXPECT_NE(summary.find(id), std::string::npos) << id << " not on page 1";
 
   const std::string firstInterior = PageText(pdf, 2);
   for (const char* text : {"Hoja interior. Ejemplar para la Administraci\xC3\xB3n", "PEREZ MARTIN ANA", "1.000,00",
                            "4.000,00", "600,00"})
     EXPECT_NE(firstInterior.find(text), std::string::npos) << text << " not on page 2:\n" << firstInterior;
+  EXPECT_NE(firstInterior.find(id), std::string::npos) << id << " not on page 2";
 
   const std::string lastInterior = PageText(pdf, 6);
   for (const char* text : {"Hoja interior. Ejemplar para el interesado", "ULTIMO PERCEPTOR"})
