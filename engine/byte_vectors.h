@@ -4,6 +4,9 @@
 // vectors never cross a call that is not inlined.
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -32,6 +35,17 @@ inline constexpr std::size_t kLanes = sizeof(Bytes);
 
 // Lanes of 0xFF where the byte is below 0x20.
 [[gnu::always_inline]] inline Bytes Controls(Bytes v) { return (Bytes)(v < Splat(0x20)); }
+
+// Bit i set where lane i is not 0 (lanes are 0 or 0xFF).
+[[gnu::always_inline]] inline std::uint16_t LaneBits(Bytes v) {
+#if defined(__SSE2__)
+  return static_cast<std::uint16_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(v)));
+#else
+  std::uint16_t bits = 0;
+  for (std::size_t i = 0; i < kLanes; ++i) bits |= static_cast<std::uint16_t>((v[i] >> 7) << i);
+  return bits;
+#endif
+}
 
 }  // namespace byte_vectors
 

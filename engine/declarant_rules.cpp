@@ -40,7 +40,7 @@ bool IsIdOfSeries(std::string_view id, std::string_view series) {
 
 }  // namespace
 
-bool CDeclarantCheck::CheckRecord(KeyList& keys) {
+bool CDeclarantCheck::CheckRules(KeyList& keys) {
   keys.clear();
   if (!CCheckUtil::CheckName(NifClassOf(kNif), Field(kName))) AddKey(keys, *this, RuleKey{5, "02 "});
   if (!CCheckUtil::CheckName(nif::kNineDigits, Field(kContactName))) AddKey(keys, *this, RuleKey{8, "02 "});

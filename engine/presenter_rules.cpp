@@ -21,7 +21,7 @@ bool BeginsWithBlank(std::string_view field) { return !field.empty() && field[0]
 
 }  // namespace
 
-bool CPresenterCheck::CheckRecord(KeyList& keys) {
+bool CPresenterCheck::CheckRules(KeyList& keys) {
   keys.clear();
   if (!CCheckUtil::CheckName(NifClassOf(kNif), Field(kName))) AddKey(keys, *this, RuleKey{5, "01V"});
   if (BeginsWithBlank(Field(kStreet))) AddKey(keys, *this, RuleKey{7, "01C"});

@@ -15,8 +15,6 @@ namespace recipient_rules {
 
 namespace {
 
-using field_values::IsBlank;
-using field_values::IsZeros;
 using field_values::Number;
 
 constexpr char kNegative = 'N';
@@ -55,54 +53,51 @@ std::int64_t UnsignedNumber(std::string_view field) {
 
 }  // namespace
 
-void CheckField11(const CRecordCheck& check, KeyList& keys) {
-  const SignedAmountField money = ReadSignedAmount(check.Field(kMoneyAmount));
-  const SignedAmountField kind = ReadSignedAmount(check.Field(kKindValue));
-  const char keyLetter = KeyLetter(check);
-  const std::int64_t subkey = SubkeyNumber(check);
-
-  if (keyLetter == kLKeyLetter && recipient_keys::IsLSubkeyWithoutKind(subkey) && IsZeros(money.digits)) {
+void CheckField11(const CRecordCheck& check, const Readings& r, KeyList& keys) {
+  const char moneySign = r.money.Sign();
+  const char kindSign = r.kind.Sign();
+  if (r.keyLetter == kLKeyLetter && recipient_keys::IsLSubkeyWithoutKind(r.subkey) && r.moneyZeros) {
     AddKey(keys, check, RuleKey{11, "02F"});
     return;
   }
-  if (IsZeros(money.digits) && IsZeros(kind.digits)) {
+  if (r.moneyZeros && r.kindZeros) {
     AddKey(keys, check, RuleKey{11, "02A"});
     return;
   }
-  if (!IsZeros(money.digits) && money.Sign() == kPositive && kind.Sign() == kNegative) {
+  if (!r.moneyZeros && moneySign == kPositive && kindSign == kNegative) {
     AddKey(keys, check, RuleKey{13, "02A"});
     return;
   }
-  if (!IsZeros(kind.digits) && kind.Sign() == kPositive && money.Sign() == kNegative) {
+  if (!r.kindZeros && kindSign == kPositive && moneySign == kNegative) {
     AddKey(keys, check, RuleKey{11, "02B"});
     return;
   }
-  if (keyLetter == kLKeyLetter) {
+  if (r.keyLetter == kLKeyLetter) {
     for (const SubkeyLimit& l : kLSubkeyLimits) {
-      if (l.subkey != subkey || money.Value() + kind.Value() <= l.limit) continue;
-      if (kind.Value() == 0)
+      if (l.subkey != r.subkey || r.moneyValue + r.kindValue <= l.limit) continue;
+      if (r.kindValue == 0)
         AddKey(keys, check, RuleKey{11, "02C"});
-      else if (money.Value() == 0)
+      else if (r.moneyValue == 0)
         AddKey(keys, check, RuleKey{13, "02B"});
       else
         AddKey(keys, check, RuleKey{11, "02D"});
     }
   }
-  if (keyLetter == kDKeyLetter && money.Sign() == kNegative) AddKey(keys, check, RuleKey{11, "02E"});
+  if (r.keyLetter == kDKeyLetter && moneySign == kNegative) AddKey(keys, check, RuleKey{11, "02E"});
 }
 
-void CheckField12(const CRecordCheck& check, KeyList& keys) {
-  const std::int64_t money = check.SignedValue(kMoneyAmount);
-  const std::int64_t withholding = check.Number(kWithholding);
+void CheckField12(const CRecordCheck& check, const Readings& r, KeyList& keys) {
+  const std::int64_t money = r.moneyValue;
+  const std::int64_t withholding = r.withholding;
   if (money > 0 && withholding >= money) AddKey(keys, check, RuleKey{12, "02A"});
   if (money <= 0 && withholding != 0) AddKey(keys, check, RuleKey{12, "02B"});
 }
 
-void CheckField14(const CRecordCheck& check, KeyList& keys) {
-  const std::int64_t money = check.SignedValue(kMoneyAmount);
-  const std::int64_t kind = check.SignedValue(kKindValue);
-  const std::int64_t paid = check.Number(kKindPaidOnAccount);
-  if (KeyLetter(check) != kJKeyLetter) {
+void CheckField14(const CRecordCheck& check, const Readings& r, KeyList& keys) {
+  const std::int64_t money = r.moneyValue;
+  const std::int64_t kind = r.kindValue;
+  const std::int64_t paid = r.paidOnAccount;
+  if (r.keyLetter != kJKeyLetter) {
     if (kind <= 0 && paid != 0) AddKey(keys, check, RuleKey{14, "02A"});
     if (kind > 0 && paid >= kind) AddKey(keys, check, RuleKey{14, "02B"});
     return;
@@ -119,47 +114,48 @@ void CheckField14(const CRecordCheck& check, KeyList& keys) {
     AddKey(keys, check, RuleKey{14, "02F"});
 }
 
-void CheckField15(const CRecordCheck& check, KeyList& keys) {
-  if (check.Number(kKindPassedOn) > check.Number(kKindPaidOnAccount))
-    AddKey(keys, check, RuleKey{15, "02B"});
+void CheckField15(const CRecordCheck& check, const Readings& r, KeyList& keys) {
+  if (r.passedOn > r.paidOnAccount) AddKey(keys, check, RuleKey{15, "02B"});
 }
 
-void CheckField16(const CRecordCheck& check, KeyList& keys) {
-  if (KeyLetter(check) == kDKeyLetter) return;
-  const char moneySign = ReadSignedAmount(check.Field(kMoneyAmount)).Sign();
-  const char kindSign = ReadSignedAmount(check.Field(kKindValue)).Sign();
+void CheckField16(const CRecordCheck& check, const Readings& r, KeyList& keys) {
+  if (r.keyLetter == kDKeyLetter) return;
+  const char moneySign = r.money.Sign();
+  const char kindSign = r.kind.Sign();
+  const bool positive = moneySign == kPositive || kindSign == kPositive;
+  const bool negative = moneySign == kNegative || kindSign == kNegative;
+  if (!positive && !negative) return;
   const std::string_view yearField = check.Field(kAccrualYear);
   const std::int64_t year = check.Number(kAccrualYear);
   const std::int64_t filingYear = Number(check.Engine().Host().FilingYear());
-  if ((moneySign == kPositive || kindSign == kPositive) && year > 0 && year >= filingYear) {
+  if (positive && year > 0 && year >= filingYear) {
     AddKey(keys, check, RuleKey{16, "02B"});
     return;
   }
-  if (moneySign == kNegative || kindSign == kNegative) {
-    if (IsZeros(yearField))
+  if (negative) {
+    if (check.IsZeros(yearField))
       AddKey(keys, check, RuleKey{16, "02A"});
     else if (year >= filingYear)
       AddKey(keys, check, RuleKey{16, "02B"});
   }
 }
 
-void CheckField18(const CRecordCheck& check, KeyList& keys) {
-  if (recipient_keys::TakesPersonalData(KeyLetter(check), SubkeyNumber(check)) && IsZeros(check.Field(kBirthYear)))
-    AddKey(keys, check, RuleKey{18, "02 "});
+void CheckField18(const CRecordCheck& check, const Readings& r, KeyList& keys) {
+  if (r.personalData && check.IsZeros(check.Field(kBirthYear))) AddKey(keys, check, RuleKey{18, "02 "});
 }
 
-void CheckField19(const CRecordCheck& check, KeyList& keys) {
+void CheckField19(const CRecordCheck& check, const Readings& r, KeyList& keys) {
   const std::string_view family = check.Field(kFamilySituation);
-  if (recipient_keys::TakesPersonalData(KeyLetter(check), SubkeyNumber(check)) && IsZeros(family))
-    AddKey(keys, check, RuleKey{19, "02A"});
-  if (family == kFamilyWithChildren && IsZeros(check.Field(kYoungChildren)) && IsZeros(check.Field(kOtherChildren)))
+  if (r.personalData && check.IsZeros(family)) AddKey(keys, check, RuleKey{19, "02A"});
+  if (family == kFamilyWithChildren && check.IsZeros(check.Field(kYoungChildren)) &&
+      check.IsZeros(check.Field(kOtherChildren)))
     AddKey(keys, check, RuleKey{19, "02B"});
 }
 
-void CheckField20(const CRecordCheck& check, KeyList& keys) {
+void CheckField20(const CRecordCheck& check, const Readings&, KeyList& keys) {
   const bool withSpouse = check.Field(kFamilySituation) == kFamilyWithSpouse;
   const std::string_view spouse = check.Field(kSpouseNif);
-  const bool hasSpouse = !IsBlank(spouse);
+  const bool hasSpouse = !check.IsBlank(spouse);
   if (withSpouse && !hasSpouse) AddKey(keys, check, RuleKey{20, "02A"});
   if (!withSpouse && hasSpouse) AddKey(keys, check, RuleKey{20, "02D"});
   if (hasSpouse) {
@@ -169,29 +165,30 @@ void CheckField20(const CRecordCheck& check, KeyList& keys) {
   }
 }
 
-void CheckField22(const CRecordCheck& check, KeyList& keys) {
-  const bool noContract = IsZeros(check.Field(kContract));
-  if (IsOneOf(KeyLetter(check), recipient_keys::kContractLetters)) {
+void CheckField22(const CRecordCheck& check, const Readings& r, KeyList& keys) {
+  const bool noContract = check.IsZeros(check.Field(kContract));
+  if (IsOneOf(r.keyLetter, recipient_keys::kContractLetters)) {
     if (noContract) AddKey(keys, check, RuleKey{22, "02A"});
   } else if (!noContract) {
     AddKey(keys, check, RuleKey{22, "02B"});
   }
 }
 
-void CheckField23(const CRecordCheck& check, KeyList& keys) {
+void CheckField23(const CRecordCheck& check, const Readings&, KeyList& keys) {
   const std::string_view birthYear = check.Field(kBirthYear);
-  if (!IsZeros(check.Field(kProlongation)) && !IsBlank(birthYear) && check.Number(kBirthYear) > kLastProlongationBirthYear)
+  if (!check.IsZeros(check.Field(kProlongation)) && !check.IsBlank(birthYear) &&
+      check.Number(kBirthYear) > kLastProlongationBirthYear)
     AddKey(keys, check, RuleKey{23, "02 "});
 }
 
-void CheckAmountField(const CRecordCheck& check, KeyList& keys, int field) {
+void CheckAmountField(const CRecordCheck& check, const Readings& r, KeyList& keys, int field) {
   if (field != kReductions && field != kExpenses) return;
   const std::string_view amountField = check.Field(field);
-  if (IsZeros(amountField)) return;
+  if (check.IsZeros(amountField)) return;
   // The income: both amounts without their signs, and what was paid on account
   // of the value in kind less what was passed on to the recipient.
   const std::int64_t income = UnsignedNumber(check.Field(kMoneyAmount)) + UnsignedNumber(check.Field(kKindValue)) +
-                              check.Number(kKindPaidOnAccount) - check.Number(kKindPassedOn);
+                              r.paidOnAccount - r.passedOn;
   const std::int64_t amount = check.Number(field);
   if (field == kReductions && amount >= income) AddKey(keys, check, RuleKey{25, "02B"});
   if (field == kExpenses && amount > income && amount > kExpensesFreeAmount) AddKey(keys, check, RuleKey{26, "02B"});

@@ -81,9 +81,7 @@ std::int64_t Sum(const BlockCounts& counts, int first, const std::array<int, 2>&
 
 // True when every count of the block reads as 0: then no sum exceeds another.
 bool AllCountsZero(const CRecordCheck& check, int first) {
-  for (int i = 0; i < kBlockSize; ++i)
-    if (CRecordCheck::HasOtherThanOrBlank(check.Field(first + i), '0')) return false;
-  return true;
+  return check.IsZerosOrBlanks(check.Fields(first, first + kBlockSize - 1));
 }
 
 void CheckCounts(const CRecordCheck& check, KeyList& keys, int first, const std::array<CountRule, 9>& rules) {
@@ -96,8 +94,8 @@ void CheckCounts(const CRecordCheck& check, KeyList& keys, int first, const std:
 
 }  // namespace
 
-void CheckFields29To38(const CRecordCheck& check, KeyList& keys) { CheckCounts(check, keys, kFirstBlock, kCountRules29To38); }
+void CheckFields29To38(const CRecordCheck& check, const Readings&, KeyList& keys) { CheckCounts(check, keys, kFirstBlock, kCountRules29To38); }
 
-void CheckFields39To48(const CRecordCheck& check, KeyList& keys) { CheckCounts(check, keys, kSecondBlock, kCountRules39To48); }
+void CheckFields39To48(const CRecordCheck& check, const Readings&, KeyList& keys) { CheckCounts(check, keys, kSecondBlock, kCountRules39To48); }
 
 }  // namespace recipient_rules

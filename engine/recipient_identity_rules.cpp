@@ -11,9 +11,6 @@ namespace recipient_rules {
 
 namespace {
 
-using field_values::IsBlank;
-using field_values::IsZeros;
-using field_values::IsZerosOrBlanks;
 
 // A second tax id is only for recipients born in this year or later.
 constexpr std::int64_t kFirstMinorBirthYear = 1987;
@@ -24,11 +21,8 @@ bool IsPerson(NifClass c) { return c == nif::kDni || c == nif::kKlm || c == nif:
 
 // Fields 18 to 48 hold nothing: field 20 (a tax id) blank, every other one zeros.
 bool AreEmpty18To48(const CRecordCheck& check) {
-  for (int n = kBirthYear; n <= kLastField; ++n) {
-    const std::string_view v = check.Field(n);
-    if (n == kSpouseNif ? !IsBlank(v) : !IsZeros(v)) return false;
-  }
-  return true;
+  return check.IsZeros(check.Fields(kBirthYear, kSpouseNif - 1)) && check.IsBlank(check.Field(kSpouseNif)) &&
+         check.IsZeros(check.Fields(kSpouseNif + 1, kLastField));
 }
 
 bool Holds(const CRecordCheck& check, const recipient_keys::KeyRuleDef& rule, NifClass declarant) {
@@ -39,9 +33,9 @@ bool Holds(const CRecordCheck& check, const recipient_keys::KeyRuleDef& rule, Ni
     case kDeclarantNotOfClass22:
       return declarant != nif::kCifLetterOnly;
     case kZeros:
-      return IsZeros(check.Field(rule.field));
+      return check.IsZeros(check.Field(rule.field));
     case kZerosOrBlanks:
-      return IsZerosOrBlanks(check.Field(rule.field));
+      return check.IsZerosOrBlanks(check.Field(rule.field));
     case kEmpty18To48:
       return AreEmpty18To48(check);
   }
@@ -50,14 +44,14 @@ bool Holds(const CRecordCheck& check, const recipient_keys::KeyRuleDef& rule, Ni
 
 }  // namespace
 
-void CheckFields05To07(const CRecordCheck& check, KeyList& keys) {
+void CheckFields05To07(const CRecordCheck& check, const Readings& r, KeyList& keys) {
   const std::string_view nif = check.Field(kNif);
-  const bool hasNif = !IsBlank(nif);
-  const bool hasRepresentative = !IsBlank(check.Field(kRepresentativeNif));
+  const bool hasNif = !check.IsBlank(nif);
+  const bool hasRepresentative = !check.IsBlank(check.Field(kRepresentativeNif));
   if (!hasNif && !hasRepresentative) AddKey(keys, check, RuleKey{5, "02A"});
   if (hasNif && hasRepresentative) AddKey(keys, check, RuleKey{5, "02B"});
 
-  const char keyLetter = KeyLetter(check);
+  const char keyLetter = r.keyLetter;
   NifClass nameClass = nif::kDni;  // a recipient without a tax id is named as a person
   if (hasNif) {
     const NifClass c = check.NifClassOf(kNif);
@@ -71,18 +65,18 @@ void CheckFields05To07(const CRecordCheck& check, KeyList& keys) {
     if (nif == check.Field(kDeclarantNif)) AddKey(keys, check, RuleKey{5, "02H"});
   }
 
-  if (hasRepresentative && recipient_keys::TakesPersonalData(keyLetter, SubkeyNumber(check))) {
+  if (hasRepresentative && r.personalData) {
     const std::string_view birthYear = check.Field(kBirthYear);
-    if (IsBlank(birthYear) || check.Number(kBirthYear) < kFirstMinorBirthYear)
+    if (check.IsBlank(birthYear) || check.Number(kBirthYear) < kFirstMinorBirthYear)
       AddKey(keys, check, RuleKey{6, "02B"});
   }
 
   if (!CCheckUtil::CheckName(nameClass, check.Field(kName))) AddKey(keys, check, RuleKey{7, "02 "});
 }
 
-void CheckSubkey(const CRecordCheck& check, KeyList& keys) {
-  const std::int64_t subkey = SubkeyNumber(check);
-  const recipient_keys::SubkeyRange* range = recipient_keys::FindSubkeyRange(KeyLetter(check));
+void CheckSubkey(const CRecordCheck& check, const Readings& r, KeyList& keys) {
+  const std::int64_t subkey = r.subkey;
+  const recipient_keys::SubkeyRange* range = recipient_keys::FindSubkeyRange(r.keyLetter);
   if (!range) {
     if (subkey != 0) AddKey(keys, check, RuleKey{9, "02E"});
   } else if (subkey == 0) {
@@ -92,10 +86,10 @@ void CheckSubkey(const CRecordCheck& check, KeyList& keys) {
   }
 }
 
-void CheckKeyFields(const CRecordCheck& check, KeyList& keys) {
+void CheckKeyFields(const CRecordCheck& check, const Readings& r, KeyList& keys) {
   using recipient_keys::KeyRule;
-  const std::int64_t subkey = SubkeyNumber(check);
-  const auto rules = recipient_keys::KeyRulesFor(KeyLetter(check), subkey);
+  const std::int64_t subkey = r.subkey;
+  const auto rules = recipient_keys::KeyRulesFor(r.keyLetter, subkey);
   if (rules.empty()) return;
   const NifClass declarant = check.NifClassOf(kDeclarantNif);
   for (KeyRule rule : rules) {

@@ -4,6 +4,7 @@
 
 #include "engine/cross_field_rules.h"
 #include "engine/field_values.h"
+#include "engine/recipient_key_matrix.h"
 
 namespace recipient_rules {
 
@@ -16,27 +17,45 @@ SignedAmountField ReadSignedAmount(std::string_view field) {
   return {field.substr(0, 1), field.size() > kDigits ? field.substr(field.size() - kDigits) : field};
 }
 
+Readings ReadRecipient(const CRecordCheck& check) {
+  Readings r;
+  r.keyLetter = KeyLetter(check);
+  r.subkey = SubkeyNumber(check);
+  r.personalData = recipient_keys::TakesPersonalData(r.keyLetter, r.subkey);
+  r.money = ReadSignedAmount(check.Field(kMoneyAmount));
+  r.kind = ReadSignedAmount(check.Field(kKindValue));
+  r.moneyZeros = check.IsZeros(r.money.digits);
+  r.kindZeros = check.IsZeros(r.kind.digits);
+  r.moneyValue = check.SignedValue(kMoneyAmount);
+  r.kindValue = check.SignedValue(kKindValue);
+  r.withholding = check.Number(kWithholding);
+  r.paidOnAccount = check.Number(kKindPaidOnAccount);
+  r.passedOn = check.Number(kKindPassedOn);
+  return r;
+}
+
 }  // namespace recipient_rules
 
-bool CRecipientCheck::CheckRecord(KeyList& keys) {
+bool CRecipientCheck::CheckRules(KeyList& keys) {
   using namespace recipient_rules;
   keys.clear();
-  CheckFields05To07(*this, keys);
-  CheckSubkey(*this, keys);
-  CheckKeyFields(*this, keys);
-  CheckField11(*this, keys);
-  CheckField12(*this, keys);
-  CheckField14(*this, keys);
-  CheckField15(*this, keys);
-  CheckField16(*this, keys);
-  CheckField18(*this, keys);
-  CheckField19(*this, keys);
-  CheckField20(*this, keys);
-  CheckField22(*this, keys);
-  CheckField23(*this, keys);
-  CheckAmountField(*this, keys, kReductions);
-  CheckAmountField(*this, keys, kExpenses);
-  CheckFields29To38(*this, keys);
-  CheckFields39To48(*this, keys);
+  const Readings r = ReadRecipient(*this);
+  CheckFields05To07(*this, r, keys);
+  CheckSubkey(*this, r, keys);
+  CheckKeyFields(*this, r, keys);
+  CheckField11(*this, r, keys);
+  CheckField12(*this, r, keys);
+  CheckField14(*this, r, keys);
+  CheckField15(*this, r, keys);
+  CheckField16(*this, r, keys);
+  CheckField18(*this, r, keys);
+  CheckField19(*this, r, keys);
+  CheckField20(*this, r, keys);
+  CheckField22(*this, r, keys);
+  CheckField23(*this, r, keys);
+  CheckAmountField(*this, r, keys, kReductions);
+  CheckAmountField(*this, r, keys, kExpenses);
+  CheckFields29To38(*this, r, keys);
+  CheckFields39To48(*this, r, keys);
   return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The cross-field rules of the recipient record, in the groups that
-// CRecipientCheck::CheckRecord runs in a fixed order. Each group reads the
-// fields it needs afresh from the checker, keeps nothing and only appends its
-// findings to the key list.
+// CRecipientCheck::CheckRules runs in a fixed order. The fields that many
+// rules share are read once per record (Readings); each group reads the rest
+// from the checker, keeps nothing and only appends its findings to the key
+// list.
 #include <cstdint>
 #include <string_view>
 
@@ -54,29 +55,41 @@ struct SignedAmountField {
 };
 SignedAmountField ReadSignedAmount(std::string_view field);
 
+// What several rules read of the record, read once before they run.
+struct Readings {
+  char keyLetter;        // KeyLetter
+  std::int64_t subkey;   // SubkeyNumber
+  bool personalData;     // recipient_keys::TakesPersonalData of the two
+  SignedAmountField money, kind;  // fields 11 and 13
+  bool moneyZeros, kindZeros;     // their digits are zeros
+  std::int64_t moneyValue, kindValue;  // their signed values
+  std::int64_t withholding, paidOnAccount, passedOn;  // fields 12, 14 and 15
+};
+Readings ReadRecipient(const CRecordCheck& check);
+
 // Fields 5 to 7: the recipient's tax ids and name.
-void CheckFields05To07(const CRecordCheck& check, KeyList& keys);
+void CheckFields05To07(const CRecordCheck& check, const Readings& r, KeyList& keys);
 // Field 10 against the key letter.
-void CheckSubkey(const CRecordCheck& check, KeyList& keys);
+void CheckSubkey(const CRecordCheck& check, const Readings& r, KeyList& keys);
 // The key-letter and subkey matrix.
-void CheckKeyFields(const CRecordCheck& check, KeyList& keys);
+void CheckKeyFields(const CRecordCheck& check, const Readings& r, KeyList& keys);
 
 // The amounts, years and codes.
-void CheckField11(const CRecordCheck& check, KeyList& keys);
-void CheckField12(const CRecordCheck& check, KeyList& keys);
-void CheckField14(const CRecordCheck& check, KeyList& keys);
-void CheckField15(const CRecordCheck& check, KeyList& keys);
-void CheckField16(const CRecordCheck& check, KeyList& keys);
-void CheckField18(const CRecordCheck& check, KeyList& keys);
-void CheckField19(const CRecordCheck& check, KeyList& keys);
-void CheckField20(const CRecordCheck& check, KeyList& keys);
-void CheckField22(const CRecordCheck& check, KeyList& keys);
-void CheckField23(const CRecordCheck& check, KeyList& keys);
+void CheckField11(const CRecordCheck& check, const Readings& r, KeyList& keys);
+void CheckField12(const CRecordCheck& check, const Readings& r, KeyList& keys);
+void CheckField14(const CRecordCheck& check, const Readings& r, KeyList& keys);
+void CheckField15(const CRecordCheck& check, const Readings& r, KeyList& keys);
+void CheckField16(const CRecordCheck& check, const Readings& r, KeyList& keys);
+void CheckField18(const CRecordCheck& check, const Readings& r, KeyList& keys);
+void CheckField19(const CRecordCheck& check, const Readings& r, KeyList& keys);
+void CheckField20(const CRecordCheck& check, const Readings& r, KeyList& keys);
+void CheckField22(const CRecordCheck& check, const Readings& r, KeyList& keys);
+void CheckField23(const CRecordCheck& check, const Readings& r, KeyList& keys);
 // Field 25 or 26 against the amounts; nothing for any other field.
-void CheckAmountField(const CRecordCheck& check, KeyList& keys, int field);
+void CheckAmountField(const CRecordCheck& check, const Readings& r, KeyList& keys, int field);
 
 // The two blocks of ten counts.
-void CheckFields29To38(const CRecordCheck& check, KeyList& keys);
-void CheckFields39To48(const CRecordCheck& check, KeyList& keys);
+void CheckFields29To38(const CRecordCheck& check, const Readings& r, KeyList& keys);
+void CheckFields39To48(const CRecordCheck& check, const Readings& r, KeyList& keys);
 
 }  // namespace recipient_rules

@@ -1,17 +1,25 @@
 #include "engine/record_check.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "engine/record_columns.h"
 
 std::string CrossFieldKey(std::string_view type, int field, std::string_view code) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%02d", field);
+  // "%02d": at least two digits, a sign before them.
+  char digits[12];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  unsigned magnitude = field < 0 ? 0u - static_cast<unsigned>(field) : static_cast<unsigned>(field);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (end - p < 2) *--p = '0';
+  if (field < 0) *--p = '-';
   // "%3.3s": at most three characters of the code, right-aligned in three.
   code = code.substr(0, 3);
   std::string key(type.substr(0, 1));
-  key += number;
+  key.append(p, static_cast<std::size_t>(end - p));
   key.append(3 - code.size(), ' ');
   key += code;
   return key;
@@ -31,7 +39,9 @@ std::int64_t CRecordCheck::ReadNumber(int n) const {
   if (n < 0 || n >= kMostFields) return FieldNumber(Field(n));
   const std::uint64_t bit = std::uint64_t{1} << n;
   if (!(m_numbersRead & bit)) {
-    m_numbers[static_cast<std::size_t>(n)] = FieldNumber(Field(n));
+    // Zeros and blanks alone read as 0.
+    const std::string_view v = Field(n);
+    m_numbers[static_cast<std::size_t>(n)] = IsZerosOrBlanks(v) ? 0 : FieldNumber(v);
     m_numbersRead |= bit;
   }
   return m_numbers[static_cast<std::size_t>(n)];

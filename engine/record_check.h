@@ -10,6 +10,7 @@
 
 #include "engine/field_def.h"
 #include "engine/nif.h"
+#include "engine/record_masks.h"
 
 class CFilingEngine;
 
@@ -33,8 +34,14 @@ class CRecordCheck {
   CRecordCheck(const CRecordCheck&) = delete;
   CRecordCheck& operator=(const CRecordCheck&) = delete;
 
-  // Appends the keys of the record's cross-field rules to `keys`.
-  virtual bool CheckRecord(KeyList& keys) = 0;
+  // Reads m_strRecord afresh and appends the keys of its cross-field rules
+  // to `keys`.
+  bool CheckRecord(KeyList& keys) {
+    ReadRecord(nullptr);
+    return CheckRules(keys);
+  }
+  // The cross-field rules of the record as last read (BeginRecord).
+  virtual bool CheckRules(KeyList& keys) = 0;
   // Field n (from 1) of m_strRecord; fewer characters where the record ends
   // sooner. GetField answers false, with an empty text, when there is no
   // field n.
@@ -46,6 +53,15 @@ class CRecordCheck {
     if (start >= m_strRecord.size()) return {};
     return std::string_view(m_strRecord).substr(start, static_cast<std::size_t>(def.m_nLength));
   }
+  // Fields `first` to `last` as one text (the fields tile the record); fewer
+  // characters where the record ends sooner, none without such fields.
+  std::string_view Fields(int first, int last) const {
+    if (first < 1 || last < first || static_cast<std::size_t>(last) > m_arrFields.GetSize()) return {};
+    const std::size_t start = static_cast<std::size_t>(m_arrFields[static_cast<std::size_t>(first - 1)].m_nStart);
+    const CFieldDef& end = m_arrFields[static_cast<std::size_t>(last - 1)];
+    if (start >= m_strRecord.size()) return {};
+    return std::string_view(m_strRecord).substr(start, static_cast<std::size_t>(end.m_nStart + end.m_nLength) - start);
+  }
   // A one-character text holding the field's first allowed character.
   std::string GetFieldFlag(int n) const;
   // Empties m_arrFields and appends the descriptors of the record type.
@@ -53,12 +69,23 @@ class CRecordCheck {
   virtual void DefineFields() = 0;
 
   // Takes the record to check; the field table is filled on first use and
-  // kept for every later record.
-  void BeginRecord(std::string_view record) {
+  // kept for every later record. `admits` are the classes of the format
+  // steps of the columns (CRecordFormatScan), or null.
+  void BeginRecord(std::string_view record, const std::uint8_t* admits) {
     m_strRecord.assign(record);
     if (m_arrFields.GetSize() == 0) DefineFields();
-    ForgetReadings();
+    ReadRecord(admits);
   }
+  // The columns of m_strRecord as read by BeginRecord or CheckRecord.
+  const CRecordMasks& Masks() const { return m_masks; }
+  // Tests of a part of m_strRecord (a view into it, such as Field(n)) by the
+  // column masks: every character a blank, a "0", a "0" or a blank.
+  bool IsBlank(std::string_view part) const { return AllIn(CRecordMasks::kBlank, part); }
+  bool IsZeros(std::string_view part) const { return AllIn(CRecordMasks::kZero, part); }
+  bool IsZerosOrBlanks(std::string_view part) const {
+    return part.empty() || m_masks.AllEither(CRecordMasks::kZero, CRecordMasks::kBlank, ColumnOf(part), part.size());
+  }
+
   // What the rules read of a field, taken once per record: the number it
   // holds (field_values::Number) and the class of the tax id it holds
   // (ClassifyNif).
@@ -72,6 +99,11 @@ class CRecordCheck {
   std::int64_t SignedValue(int n) const;
   // Drops what was read of the last record's fields.
   void ForgetReadings() { m_numbersRead = m_classesRead = m_signedRead = 0; }
+  // Reads the columns of m_strRecord and forgets the last record's readings.
+  void ReadRecord(const std::uint8_t* admits) {
+    m_masks.Read(m_strRecord, admits);
+    ForgetReadings();
+  }
 
   // True when the value holds a character other than `ch`; false for the
   // empty value.
@@ -96,6 +128,11 @@ class CRecordCheck {
   int CheckSpecial(std::string_view value, const CFieldDef& def) const;
   // CheckSpecial of field n's own value, with its tax-id class read once.
   int CheckSpecialOfField(int n, const CFieldDef& def) const;
+  // The same for a special-check code that names tax-id classes by `mask`.
+  int CheckNifMaskOfField(int n, int mask) const;
+  // True, with its class mask, when the special-check code names tax-id
+  // classes.
+  static bool NifMaskOf(const char* code, int& mask);
   int CheckRange(std::string_view value, const CFieldDef& def) const;
   int CheckMandatory(std::string_view value, const CFieldDef& def) const;
 
@@ -108,7 +145,12 @@ class CRecordCheck {
  private:
   static constexpr int kMostFields = 64;
   std::int64_t ReadNumber(int n) const;
+  std::size_t ColumnOf(std::string_view part) const { return static_cast<std::size_t>(part.data() - m_strRecord.data()); }
+  bool AllIn(CRecordMasks::Set set, std::string_view part) const {
+    return part.empty() || m_masks.All(set, ColumnOf(part), part.size());
+  }
 
+  CRecordMasks m_masks;
   CFilingEngine& m_engine;
   // Field n's reading is at index n; bit n tells that it was read.
   mutable std::array<std::int64_t, kMostFields> m_numbers;
@@ -130,20 +172,20 @@ class CRecordCheck {
 class CPresenterCheck : public CRecordCheck {
  public:
   explicit CPresenterCheck(CFilingEngine& engine) : CRecordCheck(engine, "0") {}
-  bool CheckRecord(KeyList& keys) override;
+  bool CheckRules(KeyList& keys) override;
   void DefineFields() override;
 };
 
 class CDeclarantCheck : public CRecordCheck {
  public:
   explicit CDeclarantCheck(CFilingEngine& engine) : CRecordCheck(engine, "1") {}
-  bool CheckRecord(KeyList& keys) override;
+  bool CheckRules(KeyList& keys) override;
   void DefineFields() override;
 };
 
 class CRecipientCheck : public CRecordCheck {
  public:
   explicit CRecipientCheck(CFilingEngine& engine) : CRecordCheck(engine, "2") {}
-  bool CheckRecord(KeyList& keys) override;
+  bool CheckRules(KeyList& keys) override;
   void DefineFields() override;
 };

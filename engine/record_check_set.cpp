@@ -1,5 +1,6 @@
 #include "engine/record_check_set.h"
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -7,12 +8,11 @@
 #include "engine/field_text.h"
 #include "engine/filing_engine.h"
 #include "engine/record_columns.h"
+#include "engine/record_layout.h"
 #include "engine/subkey_table.h"
+#include "engine/type_letters.h"
 
 namespace {
-
-// Length of a record; no field is longer.
-constexpr std::size_t kRecordLength = 250;
 
 // Recipient fields that the lenient host lets hold blanks besides digits.
 constexpr int kLenientFirstField = 33;
@@ -40,6 +40,28 @@ constexpr std::size_t kKeptValueLength = 4;
   key[2] = static_cast<char>('0' + field % 10);
   const std::size_t length = 3 + code.copy(key + 3, sizeof key - 3);
   engine.ReportErrorEx(std::string_view(key, length), header.mode, header.nif, header.name);
+}
+
+// IsBlankForType of a part of the checker's record, by its column masks.
+bool IsBlankForType(const CRecordCheck& checker, std::string_view value, char type) {
+  if (!type_letters::Of(type).zeroAmountIsBlank) return checker.IsBlank(value);
+  return !value.empty() && (value[0] == '0' || value[0] == 'N') && checker.IsZeros(value.substr(1));
+}
+
+// IsEmptyForType of a part of the checker's record, by its column masks.
+bool IsEmptyForType(const CRecordCheck& checker, std::string_view value, type_letters::Empty empty) {
+  using type_letters::Empty;
+  switch (empty) {
+    case Empty::kZeros:
+      return checker.IsZeros(value);
+    case Empty::kZerosOrBlanks:
+      return checker.IsZerosOrBlanks(value);
+    case Empty::kBlanks:
+      return checker.IsBlank(value);
+    case Empty::kNever:
+      break;
+  }
+  return false;
 }
 
 }  // namespace
@@ -94,66 +116,132 @@ void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std:
     FieldPlan f{};
     f.n = n;
     f.def = &def;
+    f.start = static_cast<std::size_t>(def.m_nStart);
+    f.length = static_cast<std::size_t>(def.m_nLength);
     f.digitsOrBlanks = lenient && n >= kLenientFirstField && n <= kLenientLastField && !HasText(def.m_strFixed);
-    f.hasTable = HasText(def.m_strTable);
-    f.subkeyTable = f.hasTable && TextEquals(kSubkeyTable, def.m_strTable);
-    f.hasSpecial = HasText(def.m_strSpecial);
-    f.hasRange = HasText(def.m_strMin) || HasText(def.m_strMax);
+    f.empty = type_letters::Of(def.m_chType).empty;
+    if (!CRecordCheck::NifMaskOf(def.m_strSpecial, f.nifMask)) f.nifMask = -1;
     if (f.digitsOrBlanks) digitsOrBlanks |= std::uint64_t{1} << n;
     plan.fields.push_back(f);
   }
   plan.formats.Build(defs, kRecordLength, digitsOrBlanks);
-  for (std::size_t i = 0; i < plan.fields.size(); ++i) {
-    const FieldPlan& f = plan.fields[i];
-    const bool scalarValue = plan.formats.ScalarFields() >> f.n & 1;
-    if (scalarValue || f.hasTable || f.hasSpecial || f.hasRange || f.def->m_bMandatory) plan.afterScan.push_back(i);
+
+  // Each field's steps in their order: the value step, the table, the
+  // special check, the range, the mandatory step.
+  for (FieldPlan& f : plan.fields) {
+    const CFieldDef& def = *f.def;
+    f.scanned = !(plan.formats.ScalarFields() >> f.n & 1);
+    plan.all.push_back({Step::kValue, &f});
+    if (!f.scanned) plan.afterScan.push_back({Step::kValue, &f});
+    std::vector<Step> rest;
+    const bool hasTable = HasText(def.m_strTable);
+    if (hasTable && TextEquals(kSubkeyTable, def.m_strTable)) {
+      rest.push_back({Step::kSubkey, &f});
+    } else {
+      if (hasTable) rest.push_back({Step::kTable, &f});
+      if (HasText(def.m_strSpecial)) rest.push_back({Step::kSpecial, &f});
+      if (HasText(def.m_strMin) || HasText(def.m_strMax)) rest.push_back({Step::kRange, &f});
+      // A field that is never empty always passes its mandatory step.
+      if (def.m_bMandatory && f.empty != type_letters::Empty::kNever) rest.push_back({Step::kMandatory, &f});
+    }
+    plan.all.insert(plan.all.end(), rest.begin(), rest.end());
+    plan.afterScan.insert(plan.afterScan.end(), rest.begin(), rest.end());
   }
 }
 
-bool CRecordCheckSet::CheckField(const TypePlan& plan, FieldPlan& field, bool valueStep, std::string_view record,
-                                 const RecordHeader& header) {
+bool CRecordCheckSet::Passes(const TypePlan& plan, const Step& step) {
+  const CRecordCheck& checker = *plan.checker;
+  FieldPlan& field = *step.field;
+  const CFieldDef& def = *field.def;
+  // A view of the checker's copy of the record, which its masks describe.
+  const std::string_view own = checker.m_strRecord;
+  const std::string_view value = field.start < own.size() ? own.substr(field.start, field.length) : std::string_view();
+  switch (step.kind) {
+    case Step::kValue:
+      if (HasText(def.m_strFixed)) return checker.CheckFixedValue(value, def) == 1;
+      if (field.digitsOrBlanks) return CCheckUtil::IsDigitsOrBlanks(value);
+      return checker.CheckFieldFormat(value, def) == 1;
+    case Step::kTable:
+      return IsBlankForType(checker, value, def.m_chType) ||
+             field.tableAnswers.Answer(value, [&] { return checker.CheckTable(value, def) == 1; });
+    case Step::kSpecial:
+      // The class of a tax id is read once per record, for the rules as well.
+      if (IsBlankForType(checker, value, def.m_chType)) return true;
+      return (field.nifMask >= 0 ? checker.CheckNifMaskOfField(field.n, field.nifMask)
+                                 : checker.CheckSpecialOfField(field.n, def)) == 1;
+    case Step::kRange:
+      return checker.CheckRange(value, def) == 1;
+    case Step::kMandatory:
+      return !IsEmptyForType(checker, value, field.empty);
+    case Step::kSubkey:
+      break;
+  }
+  return true;
+}
+
+bool CRecordCheckSet::CheckSubkey(const TypePlan& plan, FieldPlan& field, std::string_view record,
+                                  const RecordHeader& header) {
   const CRecordCheck& checker = *plan.checker;
   const CFieldDef& def = *field.def;
-  const int n = field.n;
-  const char type = record[0];
-  std::string_view value = checker.Field(n);
+  std::array<char, kRecordLength + 1> withKeyLetter;
+  const std::size_t letter = Columns(record, kKeyLetterColumn, kKeyLetterColumn).copy(withKeyLetter.data(), 1);
+  const std::string_view own = checker.Field(field.n);
+  const std::size_t length = letter + own.copy(withKeyLetter.data() + letter, withKeyLetter.size() - letter);
+  const std::string_view value(withKeyLetter.data(), length);
   bool failed = false;
   auto report = [&](std::string_view code) {
-    ReportFieldKey(m_engine, header, type, n, code);
+    ReportFieldKey(m_engine, header, record[0], field.n, code);
     failed = true;
   };
-
-  if (valueStep) {
-    bool valueOk;
-    if (HasText(def.m_strFixed))
-      valueOk = checker.CheckFixedValue(value, def) == 1;
-    else if (field.digitsOrBlanks)
-      valueOk = CCheckUtil::IsDigitsOrBlanks(value);
-    else
-      valueOk = checker.CheckFieldFormat(value, def) == 1;
-    if (!valueOk) report(kValueCode);
-  }
-
-  // The subkey is looked up, and judged from here on, with its key letter.
-  std::array<char, kRecordLength + 1> withKeyLetter;
-  if (field.hasTable) {
-    if (field.subkeyTable) {
-      const std::size_t letter = Columns(record, kKeyLetterColumn, kKeyLetterColumn).copy(withKeyLetter.data(), 1);
-      const std::size_t length = letter + value.copy(withKeyLetter.data() + letter, withKeyLetter.size() - letter);
-      value = std::string_view(withKeyLetter.data(), length);
-    }
-    if (!IsBlankForType(value, def.m_chType) &&
-        !field.tableAnswers.Answer(value, [&] { return checker.CheckTable(value, def) == 1; }))
-      report(kTableOrRangeCode);
-  }
-  if (field.hasSpecial && !IsBlankForType(value, def.m_chType)) {
-    // The class of a tax id is read once per record, for the rules as well.
-    const bool passes = field.subkeyTable ? checker.CheckSpecial(value, def) == 1 : checker.CheckSpecialOfField(n, def) == 1;
-    if (!passes) report(kSpecialCode);
-  }
-  if (field.hasRange && checker.CheckRange(value, def) != 1) report(kTableOrRangeCode);
+  if (HasText(def.m_strTable) && !IsBlankForType(value, def.m_chType) &&
+      !field.tableAnswers.Answer(value, [&] { return checker.CheckTable(value, def) == 1; }))
+    report(kTableOrRangeCode);
+  if (HasText(def.m_strSpecial) && !IsBlankForType(value, def.m_chType) && checker.CheckSpecial(value, def) != 1)
+    report(kSpecialCode);
+  if ((HasText(def.m_strMin) || HasText(def.m_strMax)) && checker.CheckRange(value, def) != 1)
+    report(kTableOrRangeCode);
   if (def.m_bMandatory && checker.CheckMandatory(value, def) != 1) report(kMandatoryCode);
   return failed;
+}
+
+bool CRecordCheckSet::RunSteps(const TypePlan& plan, const std::vector<Step>& steps, std::uint64_t failed,
+                               std::string_view record, const RecordHeader& header) {
+  const char type = record[0];
+  bool reported = failed != 0;
+  // The failed value steps of the fields up to field n.
+  auto reportFailedUpTo = [&](int n) {
+    while (failed != 0 && std::countr_zero(failed) <= n) {
+      ReportFieldKey(m_engine, header, type, std::countr_zero(failed), kValueCode);
+      failed &= failed - 1;
+    }
+  };
+  for (const Step& step : steps) {
+    reportFailedUpTo(step.field->n);
+    if (step.kind == Step::kSubkey) {
+      if (CheckSubkey(plan, *step.field, record, header)) reported = true;
+      continue;
+    }
+    if (Passes(plan, step)) continue;
+    reported = true;
+    std::string_view code = kMandatoryCode;
+    switch (step.kind) {
+      case Step::kValue:
+        code = kValueCode;
+        break;
+      case Step::kTable:
+      case Step::kRange:
+        code = kTableOrRangeCode;
+        break;
+      case Step::kSpecial:
+        code = kSpecialCode;
+        break;
+      default:
+        break;
+    }
+    ReportFieldKey(m_engine, header, type, step.field->n, code);
+  }
+  reportFailedUpTo(64);
+  return reported;
 }
 
 bool CRecordCheckSet::ValidateRecord(std::string_view record) {
@@ -175,23 +263,24 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record) {
   const RecordHeader header{plan->mode, Columns(record, plan->nifFirst, plan->nifLast),
                             Columns(record, plan->nameFirst, plan->nameLast)};
   CRecordCheck& checker = *plan->checker;
-  checker.BeginRecord(record);
+  // Records of the scan's length have the format steps of most fields judged
+  // by the column scan: a field fails when one of its columns was refused.
+  const bool scanned = plan->formats.RecordLength() != 0 && record.size() == plan->formats.RecordLength();
+  checker.BeginRecord(record, scanned ? plan->formats.Admits() : nullptr);
 
-  bool reported = false;
-  if (plan->formats.AllPass(record)) {
-    // No format step can fail: only the others, and the value steps that the
-    // scan does not judge, are left.
-    const std::uint64_t scalar = plan->formats.ScalarFields();
-    for (std::size_t i : plan->afterScan) {
-      FieldPlan& f = plan->fields[i];
-      if (CheckField(*plan, f, scalar >> f.n & 1, record, header)) reported = true;
-    }
+  bool reported;
+  if (scanned) {
+    const CRecordMasks& masks = checker.Masks();
+    std::uint64_t failed = 0;
+    if (masks.AnyRefused())
+      for (const FieldPlan& f : plan->fields)
+        if (f.scanned && masks.AnyRefused(f.start, f.length)) failed |= std::uint64_t{1} << f.n;
+    reported = RunSteps(*plan, plan->afterScan, failed, record, header);
   } else {
-    for (FieldPlan& f : plan->fields)
-      if (CheckField(*plan, f, true, record, header)) reported = true;
+    reported = RunSteps(*plan, plan->all, 0, record, header);
   }
 
-  checker.CheckRecord(m_keys);
+  checker.CheckRules(m_keys);
   if (ReportCrossFieldKeys(m_engine, m_keys, header)) reported = true;
 
   if (reported) m_engine.m_bErrors = true;

@@ -10,6 +10,7 @@
 
 #include "engine/record_check.h"
 #include "engine/record_format_scan.h"
+#include "engine/type_letters.h"
 
 class CFilingEngine;
 
@@ -51,14 +52,30 @@ class CRecordCheckSet {
     std::array<Slot, 64> m_slots{};
   };
 
-  // One field and which of its checks run.
+  // One field and what its steps need.
   struct FieldPlan {
     int n;
     const CFieldDef* def;
-    bool digitsOrBlanks;  // the lenient value step instead of the format check
-    bool subkeyTable;     // looked up with the key letter in front
-    bool hasTable, hasSpecial, hasRange;
+    std::size_t start, length;  // columns, from 0
+    bool digitsOrBlanks;        // the lenient value step instead of the format check
+    bool scanned;               // the column scan judges its value step
+    type_letters::Empty empty;  // when the value counts as empty
+    int nifMask;                // tax-id classes of a special check that names them, or -1
     CTableAnswers tableAnswers;
+  };
+
+  // One step of a field, in the order the steps of a record run.
+  struct Step {
+    enum Kind : std::uint8_t {
+      kValue,        // the fixed value, the lenient digits or the format
+      kTable,        // the code table
+      kSubkey,       // every step after the value step, on the subkey with its key letter
+      kSpecial,      // the special check
+      kRange,        // the range
+      kMandatory,    // not empty
+    };
+    Kind kind;
+    FieldPlan* field;
   };
 
   // Everything about one record type.
@@ -68,15 +85,24 @@ class CRecordCheckSet {
     std::size_t nifFirst, nifLast, nameFirst, nameLast;  // header columns, 1-based
     CRecordFormatScan formats;
     std::vector<FieldPlan> fields;
-    // Fields with a check besides a format step that the scan judged.
-    std::vector<std::size_t> afterScan;
+    // The steps of a record whose value steps the scan judged, and of any
+    // other record.
+    std::vector<Step> afterScan;
+    std::vector<Step> all;
   };
 
   void Plan(TypePlan& plan, CRecordCheck& checker, int mode, std::size_t nifFirst, std::size_t nifLast,
             std::size_t nameFirst, std::size_t nameLast, bool lenient);
-  // Runs the steps of one field; true when one failed (and was reported).
-  bool CheckField(const TypePlan& plan, FieldPlan& field, bool valueStep, std::string_view record,
-                  const RecordHeader& header);
+  // Runs the steps in order; a field in `failed` (bit n for field n) has its
+  // value step reported as failed before its other steps. True when a step
+  // failed (and was reported).
+  bool RunSteps(const TypePlan& plan, const std::vector<Step>& steps, std::uint64_t failed, std::string_view record,
+                const RecordHeader& header);
+  // True when the step passes.
+  bool Passes(const TypePlan& plan, const Step& step);
+  // Every step after the value step of the subkey field, on its value with
+  // the key letter in front; true when one failed (and was reported).
+  bool CheckSubkey(const TypePlan& plan, FieldPlan& field, std::string_view record, const RecordHeader& header);
 
   CFilingEngine& m_engine;
   CPresenterCheck m_presenter;

@@ -1,8 +1,8 @@
 #pragma once
 // The format step of every field of a record at once: for each column the
-// character class that the field's type letter admits there, tested on the
-// whole record with vector compares. A record that passes has no format
-// finding; one that does not is checked field by field to find which.
+// character classes that the field's type letter admits there, which the
+// record's column scan (CRecordMasks) tests on the whole record; a field
+// passes its format step when none of its columns is refused.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,8 @@
 
 class CRecordFormatScan {
  public:
+  static constexpr std::size_t kMostColumns = 256;
+
   // The classes a column may admit, one bit each.
   enum ClassBit : std::uint8_t {
     kDigit = 1,        // "0" to "9"
@@ -28,16 +30,15 @@ class CRecordFormatScan {
   // value step asks for digits and blanks instead.
   void Build(const CFieldDefList& fields, std::size_t recordLength, std::uint64_t digitsOrBlanks);
 
-  // True when every column of the record holds a byte of its classes. Only
-  // for records of the length given to Build.
-  bool AllPass(std::string_view record) const;
+  // The classes each of the first kMostColumns columns admits; only for
+  // records of the length given to Build.
+  const std::uint8_t* Admits() const { return m_admits.data(); }
 
   std::size_t RecordLength() const { return m_length; }
   // Bit n set: field n's value step must run by itself.
   std::uint64_t ScalarFields() const { return m_scalar; }
 
  private:
-  static constexpr std::size_t kMostColumns = 256;
   alignas(32) std::array<std::uint8_t, kMostColumns> m_admits{};
   std::size_t m_length = 0;
   std::uint64_t m_scalar = 0;

@@ -67,9 +67,8 @@ constexpr NamedCheck kNamedChecks[] = {
 // A numeric code names the tax-id classes it admits, one bit per class.
 // `classOf` gives the class of the value, which is read only when needed.
 template <class ClassOf>
-bool AdmittedByMask(const char* code, std::string_view value, ClassOf classOf) {
-  int mask = MaskOf(code);
-  if (CCheckUtil::IsBlank(value)) return true;
+bool AdmittedByMask(int mask, std::string_view value, bool blank, ClassOf classOf) {
+  if (blank) return true;
   if (mask > kPlainMaskLimit) {
     if (value == kPlaceholderNif) return false;
     mask -= kMaskOffset;
@@ -79,17 +78,27 @@ bool AdmittedByMask(const char* code, std::string_view value, ClassOf classOf) {
 
 }  // namespace
 
+bool CRecordCheck::NifMaskOf(const char* code, int& mask) {
+  if (!kDecimalDigits.Contains(code[0])) return false;
+  mask = MaskOf(code);
+  return true;
+}
+
 int CRecordCheck::CheckSpecial(std::string_view value, const CFieldDef& def) const {
   const char* code = def.m_strSpecial;
-  if (kDecimalDigits.Contains(code[0])) return AdmittedByMask(code, value, [value] { return ClassifyNif(value); });
+  if (int mask; NifMaskOf(code, mask))
+    return AdmittedByMask(mask, value, CCheckUtil::IsBlank(value), [value] { return ClassifyNif(value); });
   for (const NamedCheck& check : kNamedChecks)
     if (TextEquals(check.code, code)) return check.accepts(value);
   return 0;
 }
 
 int CRecordCheck::CheckSpecialOfField(int n, const CFieldDef& def) const {
+  if (int mask; NifMaskOf(def.m_strSpecial, mask)) return CheckNifMaskOfField(n, mask);
+  return CheckSpecial(Field(n), def);
+}
+
+int CRecordCheck::CheckNifMaskOfField(int n, int mask) const {
   const std::string_view value = Field(n);
-  const char* code = def.m_strSpecial;
-  if (kDecimalDigits.Contains(code[0])) return AdmittedByMask(code, value, [this, n] { return NifClassOf(n); });
-  return CheckSpecial(value, def);
+  return AdmittedByMask(mask, value, IsBlank(value), [this, n] { return NifClassOf(n); });
 }
