@@ -1,13 +1,32 @@
 #pragma once
 // Reading the columns of a data record. Columns are numbered from 1; a record
 // shorter than the columns asked for gives what it has.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 // Columns `first` to `last` (1-based, inclusive) of the record.
 constexpr std::string_view Columns(std::string_view record, std::size_t first, std::size_t last) {
   if (first == 0 || first > record.size() || last < first) return {};
   return record.substr(first - 1, last - first + 1);
+}
+
+// The value of eight decimal digits (ASCII) held in a word, the first digit
+// in its lowest byte; the caller knows that they are digits.
+constexpr std::uint64_t EightDigitsValue(std::uint64_t word) {
+  word -= 0x3030303030303030ull;
+  word = word * 10 + (word >> 8);
+  word = ((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
+          ((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
+         32;
+  return word;
+}
+
+// True when the word's eight bytes are all decimal digits.
+constexpr bool EightDigits(std::uint64_t word) {
+  return (((word + 0x4646464646464646ull) | (word - 0x3030303030303030ull)) & 0x8080808080808080ull) == 0;
 }
 
 // The number in a field: leading blanks skipped, then decimal digits up to the
@@ -18,6 +37,16 @@ constexpr std::int64_t FieldNumber(std::string_view field) {
   std::int64_t n = 0;
   // Eighteen digits always fit; past them each digit is checked.
   const std::size_t fits = field.size() - i > 18 ? i + 18 : field.size();
+  // Eight digits at a time while they are all digits (little-endian words).
+  if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+    while (i + 8 <= fits) {
+      std::uint64_t word;
+      std::memcpy(&word, field.data() + i, sizeof word);
+      if (!EightDigits(word)) break;
+      n = n * 100000000 + static_cast<std::int64_t>(EightDigitsValue(word));
+      i += 8;
+    }
+  }
   for (; i < fits; ++i) {
     const unsigned digit = static_cast<unsigned char>(field[i]) - unsigned{'0'};
     if (digit > 9) return n;
