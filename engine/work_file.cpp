@@ -2,7 +2,7 @@
 
 #include "engine/filing_engine.h"
 #include "engine/record_columns.h"
-#include "platform/text_reader.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -77,43 +77,4 @@ bool WriteAuxRecord(CFilingEngine& engine, const std::string& path, int n, std::
   ok = file.Close() && ok;
   if (!ok) engine.ReportError(kWorkFileError);
   return ok;
-}
-
-bool CAuxRecordWriter::Fail() {
-  m_file.Close();
-  if (!m_bFailed) m_engine.ReportError(kWorkFileError);
-  m_bFailed = true;
-  return false;
-}
-
-bool CAuxRecordWriter::Create(const std::string& path) {
-  m_bFailed = false;
-  return m_file.CreateOrTruncate(path) || Fail();
-}
-
-bool CAuxRecordWriter::Append(std::string_view record) {
-  if (m_bFailed) return false;
-  if (record.empty() || (record[0] != '0' && record[0] != '1')) return true;
-  return m_file.Write(AuxRecordOf(record) + "\r\n") || Fail();
-}
-
-bool CAuxRecordWriter::Close() { return (!m_bFailed && m_file.Close()) || Fail(); }
-
-bool WriteWorkFile(CFilingEngine& engine, CTextReader& data, const std::string& path) {
-  CAuxRecordWriter writer(engine);
-  if (!writer.Create(path)) return false;
-  if (!data.Rewind()) {
-    writer.Close();
-    engine.ReportError("90006");
-    return false;
-  }
-  std::string record;
-  while (data.ReadLine(record))
-    if (!writer.Append(record)) return false;
-  if (data.Failed()) {
-    writer.Close();
-    engine.ReportError("90006");
-    return false;
-  }
-  return writer.Close();
 }

@@ -3,16 +3,14 @@
 // characters and CR LF for every presenter and declarant record of the data
 // file, in file order, so that line n begins at byte (n - 1) x 173. Columns
 // 1-131 follow the cover line's layout (record type to signer's position);
-// columns 132-171 hold the record's name. Every failure is reported as
-// "90008" (mode 0) through the engine.
+// columns 132-171 hold the record's name. The media seal writes the file
+// from AuxRecordOf; a failed read or rewrite of a line is reported as "90008"
+// (mode 0) through the engine.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "platform/regular_file.h"
-
 class CFilingEngine;
-class CTextReader;
 
 inline constexpr std::string_view kWorkFileName = "FICAUX.TMP";
 inline constexpr std::size_t kAuxRecordLength = 171;
@@ -36,27 +34,3 @@ bool ReadAuxRecord(CFilingEngine& engine, const std::string& path, int n, std::s
 // the text is longer than the 154 columns 18-171; false with "90008" also when
 // the write or the close fails.
 bool WriteAuxRecord(CFilingEngine& engine, const std::string& path, int n, std::string_view text);
-
-// Writes the work file record by record. The first failure reports "90008"
-// and closes the file; every later call then answers false without a report.
-class CAuxRecordWriter {
- public:
-  explicit CAuxRecordWriter(CFilingEngine& engine) : m_engine(engine) {}
-
-  // Creates or empties the work file.
-  bool Create(const std::string& path);
-  // Appends the line of a presenter or declarant record with its line end;
-  // any other record gets no line and answers true.
-  bool Append(std::string_view record);
-  bool Close();
-
- private:
-  bool Fail();
-
-  CFilingEngine& m_engine;
-  CRegularFile m_file;
-  bool m_bFailed = false;
-};
-
-// Writes the whole work file from the data file, read from its start.
-bool WriteWorkFile(CFilingEngine& engine, CTextReader& data, const std::string& path);

@@ -1,14 +1,12 @@
-// The work file: the line built for each presenter and declarant record, and
-// the reads and rewrites of one line, which must never touch another line or
+// The work file: the line of a presenter or declarant record, and the reads
+// and rewrites of one line, which must never touch another line or
 // the line ends.
 #include "engine/work_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/filing_engine.h"
-#include "platform/text_reader.h"
 #include "tests/support/filing_records.h"
 #include "tests/support/key_messages.h"
 #include "tests/support/temp_dir.h"
@@ -30,7 +28,7 @@ const std::string kDeclarantLine = "18472005B12345674" + std::string(114, ' ') +
 
 class WorkFile : public ::testing::Test {
  protected:
-  void SetUp() override { WriteFile(dir / "ERROR847.TXT", EchoMessages({"90006", "90008"})); }
+  void SetUp() override { WriteFile(dir / "ERROR847.TXT", EchoMessages({"90008"})); }
 
   // The listing after the calls that `run` makes on a fresh engine.
   template <typename Run>
@@ -43,48 +41,16 @@ class WorkFile : public ::testing::Test {
     return ReadFile(dir / "list.txt");
   }
 
-  // Writes the work file from a data file of the records.
-  std::string WriteFrom(const std::vector<std::string>& records, bool& ok) {
-    WriteFile(dir / "data.txt", FilingBytes(records));
-    return Listing([&](CFilingEngine& engine) {
-      CTextReader data;
-      ASSERT_TRUE(data.Open(dir / "data.txt"));
-      ok = WriteWorkFile(engine, data, work);
-    });
-  }
-
   TempDir dir;
   TestHost host{dir.path()};
   const std::string work = dir / "FICAUX.TMP";
 };
 
-TEST_F(WorkFile, OneLineForEveryPresenterAndDeclarantRecord) {
-  bool ok = false;
-  EXPECT_EQ(WriteFrom(CleanFiling(2), ok), "");
-  EXPECT_TRUE(ok);
-  EXPECT_EQ(ReadFile(work), kDeclarantLine + "\r\n");
-
-  std::vector<std::string> records = {PresenterRecord()};
-  for (int i = 0; i < 2; ++i)
-    for (const std::string& r : CleanFiling(1)) records.push_back(r);
-  WriteFile(work, std::string(1000, 'x'));  // an earlier, longer work file is emptied first
-  EXPECT_EQ(WriteFrom(records, ok), "");
-  EXPECT_TRUE(ok);
-  EXPECT_EQ(ReadFile(work), kPresenterLine + "\r\n" + kDeclarantLine + "\r\n" + kDeclarantLine + "\r\n");
-}
-
-TEST_F(WorkFile, WriterRefusesWhatIsNotARegularFile) {
-  WriteFile(dir / "kept.txt", "kept");
-  ASSERT_EQ(symlink((dir / "kept.txt").c_str(), work.c_str()), 0);
-  bool ok = true;
-  EXPECT_EQ(WriteFrom(CleanFiling(1), ok), EchoLine("90008"));
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(ReadFile(dir / "kept.txt"), "kept");
-
-  ASSERT_EQ(unlink(work.c_str()), 0);
-  ASSERT_EQ(mkfifo(work.c_str(), 0600), 0);  // with no reader: must not wait for one
-  EXPECT_EQ(WriteFrom(CleanFiling(1), ok), EchoLine("90008"));
-  EXPECT_FALSE(ok);
+TEST(AuxRecordOf, PresenterBlockAndName) {
+  EXPECT_EQ(AuxRecordOf(PresenterRecord()), kPresenterLine);
+  EXPECT_EQ(AuxRecordOf(DeclarantRecord(1, 0, 0)), kDeclarantLine);
+  // Columns a short record lacks read as blanks.
+  EXPECT_EQ(AuxRecordOf("1847"), "1847" + std::string(167, ' '));
 }
 
 // A work file of two lines whose bytes all differ, so that any byte written
