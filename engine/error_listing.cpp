@@ -1,6 +1,6 @@
 #include "engine/error_listing.h"
 
-#include <cstdio>
+#include "engine/decimal_text.h"
 
 namespace {
 
@@ -45,9 +45,7 @@ void AppendListingEntry(std::string& out, std::string_view key, std::string_view
 
 void AppendRecordHeader(std::string& out, int record, std::string_view nif, std::string_view name,
                         const std::string* declarantNif) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%.6d", record);
-  out += number;
+  AppendDecimal(out, record, 6);
   out += ' ';
   out += nif;
   out += ' ';

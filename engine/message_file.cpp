@@ -3,15 +3,21 @@
 #include "platform/command_line.h"
 #include "platform/text_reader.h"
 
+std::uint64_t CMessageFile::Packed(std::string_view key) {
+  std::uint64_t packed = std::uint64_t{key.size()} << 56;
+  for (std::size_t i = 0; i < key.size(); ++i) packed |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * i);
+  return packed;
+}
+
 void CMessageFile::Load() {
   m_bLoaded = true;
   CTextReader reader;
   if (!reader.Open(m_strPath)) return;
   std::string line;
   while (reader.ReadLine(line)) {
-    std::string key = platform::TrimWhite(std::string_view(line).substr(0, 7));
+    const std::string key = platform::TrimWhite(std::string_view(line).substr(0, kKeyLength));
     std::string text = line.size() > 8 ? line.substr(8) : std::string();
-    m_texts.try_emplace(std::move(key), std::move(text));  // the first line wins
+    m_texts.try_emplace(Packed(key), std::move(text));  // the first line wins
   }
   // A file that could not be read to its end counts as one that cannot be
   // opened: half its texts would make wrong entries.
@@ -29,7 +35,9 @@ bool CMessageFile::IsAvailable() {
 
 std::optional<std::string_view> CMessageFile::Lookup(std::string_view key) {
   if (!IsAvailable()) return std::nullopt;
-  auto it = m_texts.find(std::string(key));
+  // No key of the file is longer.
+  if (key.size() > kKeyLength) return std::nullopt;
+  auto it = m_texts.find(Packed(key));
   if (it == m_texts.end()) return std::nullopt;
   return std::string_view(it->second);
 }

@@ -2,6 +2,7 @@
 // The message file "ERROR847.TXT": one line per error key, the key in
 // columns 1 to 7 and its text from column 9. Read once on first use and kept
 // for the life of the object.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,13 @@ class CMessageFile {
  private:
   void Load();
 
+  // A key of the file is at most seven characters: its bytes and its length
+  // packed in one word, so that a lookup builds no string.
+  static constexpr std::size_t kKeyLength = 7;
+  static std::uint64_t Packed(std::string_view key);
+
   std::string m_strPath;
   bool m_bLoaded = false;
   bool m_bAvailable = false;
-  std::unordered_map<std::string, std::string> m_texts;
+  std::unordered_map<std::uint64_t, std::string> m_texts;
 };

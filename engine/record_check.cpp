@@ -2,24 +2,15 @@
 
 #include <cstring>
 
+#include "engine/decimal_text.h"
 #include "engine/record_columns.h"
 
 std::string CrossFieldKey(std::string_view type, int field, std::string_view code) {
-  // "%02d": at least two digits, a sign before them.
-  char digits[12];
-  char* end = digits + sizeof digits;
-  char* p = end;
-  unsigned magnitude = field < 0 ? 0u - static_cast<unsigned>(field) : static_cast<unsigned>(field);
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (end - p < 2) *--p = '0';
-  if (field < 0) *--p = '-';
+  std::string key(type.substr(0, 1));
+  // "%02d": two digits at least; a negative number is its sign and digits.
+  AppendDecimal(key, field, field < 0 ? 1 : 2);
   // "%3.3s": at most three characters of the code, right-aligned in three.
   code = code.substr(0, 3);
-  std::string key(type.substr(0, 1));
-  key.append(p, static_cast<std::size_t>(end - p));
   key.append(3 - code.size(), ' ');
   key += code;
   return key;
@@ -47,6 +38,22 @@ std::int64_t CRecordCheck::ReadNumber(int n) const {
   return m_numbers[static_cast<std::size_t>(n)];
 }
 
+namespace {
+
+// True when the n bytes (at most 16) at a and b are the same; two words
+// compared, the second overlapping the first, instead of a call.
+bool SameShortBytes(const char* a, const char* b, std::size_t n) {
+  if (n < 8) return std::memcmp(a, b, n) == 0;
+  std::uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a, 8);
+  std::memcpy(&b0, b, 8);
+  std::memcpy(&a1, a + n - 8, 8);
+  std::memcpy(&b1, b + n - 8, 8);
+  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
+}  // namespace
+
 NifClass CRecordCheck::NifClassOf(int n) const {
   if (n < 0 || n >= kMostFields) return ClassifyNif(Field(n));
   const std::uint64_t bit = std::uint64_t{1} << n;
@@ -56,7 +63,7 @@ NifClass CRecordCheck::NifClassOf(int n) const {
     LastNif& last = m_lastNifs[i];
     if (id.size() > last.id.size()) {
       m_classes[i] = ClassifyNif(id);
-    } else if (id.size() == last.length && std::memcmp(id.data(), last.id.data(), id.size()) == 0) {
+    } else if (id.size() == last.length && SameShortBytes(id.data(), last.id.data(), id.size())) {
       m_classes[i] = last.nifClass;
     } else {
       m_classes[i] = last.nifClass = ClassifyNif(id);

@@ -1,7 +1,6 @@
 #include "engine/record_check_set.h"
 
 #include <bit>
-#include <cstring>
 #include <string>
 
 #include "engine/check_util.h"
@@ -42,14 +41,17 @@ constexpr std::size_t kKeptValueLength = 4;
   engine.ReportErrorEx(std::string_view(key, length), header.mode, header.nif, header.name);
 }
 
-// IsBlankForType of a part of the checker's record, by its column masks.
-bool IsBlankForType(const CRecordCheck& checker, std::string_view value, char type) {
-  if (!type_letters::Of(type).zeroAmountIsBlank) return checker.IsBlank(value);
+// IsBlankForType of a part of the checker's record, by its column masks:
+// a zero amount for the numeric letters, blanks for the others.
+[[gnu::always_inline]] inline bool IsBlankForType(const CRecordCheck& checker, std::string_view value,
+                                                  bool zeroAmountIsBlank) {
+  if (!zeroAmountIsBlank) return checker.IsBlank(value);
   return !value.empty() && (value[0] == '0' || value[0] == 'N') && checker.IsZeros(value.substr(1));
 }
 
 // IsEmptyForType of a part of the checker's record, by its column masks.
-bool IsEmptyForType(const CRecordCheck& checker, std::string_view value, type_letters::Empty empty) {
+[[gnu::always_inline]] inline bool IsEmptyForType(const CRecordCheck& checker, std::string_view value,
+                                                  type_letters::Empty empty) {
   using type_letters::Empty;
   switch (empty) {
     case Empty::kZeros:
@@ -70,7 +72,7 @@ template <class Check>
 bool CRecordCheckSet::CTableAnswers::Answer(std::string_view value, Check check) {
   if (value.size() > kKeptValueLength) return check();
   std::uint64_t key = 0;
-  std::memcpy(&key, value.data(), value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) key |= std::uint64_t{static_cast<unsigned char>(value[i])} << (8 * i);
   key |= (std::uint64_t{value.size()} | 0x100) << 32;
   Slot& slot = m_slots[(key * 0x9E3779B97F4A7C15ull) >> 58];
   if (slot.key != key) {
@@ -120,11 +122,17 @@ void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std:
     f.length = static_cast<std::size_t>(def.m_nLength);
     f.digitsOrBlanks = lenient && n >= kLenientFirstField && n <= kLenientLastField && !HasText(def.m_strFixed);
     f.empty = type_letters::Of(def.m_chType).empty;
+    f.zeroAmountIsBlank = type_letters::Of(def.m_chType).zeroAmountIsBlank;
     if (!CRecordCheck::NifMaskOf(def.m_strSpecial, f.nifMask)) f.nifMask = -1;
     if (f.digitsOrBlanks) digitsOrBlanks |= std::uint64_t{1} << n;
     plan.fields.push_back(f);
   }
   plan.formats.Build(defs, kRecordLength, digitsOrBlanks);
+  plan.fieldOfColumn.fill(0);
+  for (const FieldPlan& f : plan.fields)
+    if (!(plan.formats.ScalarFields() >> f.n & 1))
+      for (std::size_t c = f.start; c < f.start + f.length && c < plan.fieldOfColumn.size(); ++c)
+        plan.fieldOfColumn[c] = static_cast<std::uint8_t>(f.n);
 
   // Each field's steps in their order: the value step, the table, the
   // special check, the range, the mandatory step.
@@ -162,11 +170,11 @@ bool CRecordCheckSet::Passes(const TypePlan& plan, const Step& step) {
       if (field.digitsOrBlanks) return CCheckUtil::IsDigitsOrBlanks(value);
       return checker.CheckFieldFormat(value, def) == 1;
     case Step::kTable:
-      return IsBlankForType(checker, value, def.m_chType) ||
+      return IsBlankForType(checker, value, field.zeroAmountIsBlank) ||
              field.tableAnswers.Answer(value, [&] { return checker.CheckTable(value, def) == 1; });
     case Step::kSpecial:
       // The class of a tax id is read once per record, for the rules as well.
-      if (IsBlankForType(checker, value, def.m_chType)) return true;
+      if (IsBlankForType(checker, value, field.zeroAmountIsBlank)) return true;
       return (field.nifMask >= 0 ? checker.CheckNifMaskOfField(field.n, field.nifMask)
                                  : checker.CheckSpecialOfField(field.n, def)) == 1;
     case Step::kRange:
@@ -272,9 +280,8 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record) {
   if (scanned) {
     const CRecordMasks& masks = checker.Masks();
     std::uint64_t failed = 0;
-    if (masks.AnyRefused())
-      for (const FieldPlan& f : plan->fields)
-        if (f.scanned && masks.AnyRefused(f.start, f.length)) failed |= std::uint64_t{1} << f.n;
+    masks.ForEachRefused([&](std::size_t column) { failed |= std::uint64_t{1} << plan->fieldOfColumn[column]; });
+    failed &= ~std::uint64_t{1};  // a column of no field: never refused
     reported = RunSteps(*plan, plan->afterScan, failed, record, header);
   } else {
     reported = RunSteps(*plan, plan->all, 0, record, header);

@@ -60,6 +60,7 @@ class CRecordCheckSet {
     bool digitsOrBlanks;        // the lenient value step instead of the format check
     bool scanned;               // the column scan judges its value step
     type_letters::Empty empty;  // when the value counts as empty
+    bool zeroAmountIsBlank;     // blank for its table and special steps: a zero amount
     int nifMask;                // tax-id classes of a special check that names them, or -1
     CTableAnswers tableAnswers;
   };
@@ -85,6 +86,8 @@ class CRecordCheckSet {
     std::size_t nifFirst, nifLast, nameFirst, nameLast;  // header columns, 1-based
     CRecordFormatScan formats;
     std::vector<FieldPlan> fields;
+    // The field number of each column the scan judges, 0 for none.
+    std::array<std::uint8_t, CRecordFormatScan::kMostColumns> fieldOfColumn;
     // The steps of a record whose value steps the scan judged, and of any
     // other record.
     std::vector<Step> afterScan;

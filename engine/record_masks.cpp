@@ -68,18 +68,16 @@ void CRecordMasks::Read(std::string_view record, const std::uint8_t* admits) {
 
   Bytes refused{};
   for (std::size_t word = 0; word < kWords; ++word) {
-    std::uint64_t digit = 0, blank = 0, zero = 0;
+    std::uint64_t blank = 0, zero = 0;
     for (std::size_t lane = 0; lane < 64; lane += kLanes) {
       const std::size_t at = word * 64 + lane;
       const Bytes v = Load(bytes + at);
       const Bytes d = Digits(v);
       const Bytes b = (Bytes)(v == Splat(' '));
       refused |= Refused(CommonClasses(v, d, b), admits + at);
-      digit |= std::uint64_t{LaneBits(d)} << lane;
       blank |= std::uint64_t{LaneBits(b)} << lane;
       zero |= std::uint64_t{LaneBits((Bytes)(v == Splat('0')))} << lane;
     }
-    m_sets[kDigit][word] = digit;
     m_sets[kBlank][word] = blank;
     m_sets[kZero][word] = zero;
     m_refused[word] = 0;
@@ -106,5 +104,4 @@ void CRecordMasks::Read(std::string_view record, const std::uint8_t* admits) {
     for (Columns& set : m_sets) set[word] |= past;
     m_refused[word] &= ~past;
   }
-  m_anyRefused = (m_refused[0] | m_refused[1] | m_refused[2] | m_refused[3]) != 0;
 }

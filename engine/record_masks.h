@@ -1,12 +1,12 @@
 #pragma once
-// Which columns of a record hold a digit, a blank or a "0", one bit per
-// column, read once per record by a vector scan; a test such as "every
+// Which columns of a record hold a blank or a "0", one bit per column, read once per record by a vector scan; a test such as "every
 // character of the field a zero" is then a compare of the field's bits. The
 // same scan marks the columns whose byte the format step of their field
 // refuses. Columns past the end of the record count as members of every set
 // and are never refused, so that a field the record cuts short is judged by
 // the characters it has.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -16,7 +16,6 @@ class CRecordMasks {
   static constexpr std::size_t kColumns = 256;
 
   enum Set : int {
-    kDigit,  // "0" to "9"
     kBlank,  // " "
     kZero,   // "0"
     kSets,
@@ -35,9 +34,13 @@ class CRecordMasks {
   bool AllEither(Set a, Set b, std::size_t first, std::size_t count) const {
     return AllOf(m_sets[a], m_sets[b], first, count);
   }
-  // True when some column was refused; from `first`, `count` long.
-  bool AnyRefused() const { return m_anyRefused; }
-  bool AnyRefused(std::size_t first, std::size_t count) const;
+  // Calls `column(c)` for each refused column c, in order.
+  template <class Column>
+  void ForEachRefused(Column column) const {
+    for (std::size_t word = 0; word < kColumns / 64; ++word)
+      for (std::uint64_t bits = m_refused[word]; bits != 0; bits &= bits - 1)
+        column(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+  }
 
  private:
   // One bit per column, and a last word past every column.
@@ -54,7 +57,6 @@ class CRecordMasks {
 
   std::array<Columns, kSets> m_sets{};
   Columns m_refused{};
-  bool m_anyRefused = false;
 };
 
 inline bool CRecordMasks::AllOf(const Columns& a, const Columns& b, std::size_t first, std::size_t count) {
@@ -69,16 +71,4 @@ inline bool CRecordMasks::AllOf(const Columns& a, const Columns& b, std::size_t 
     first += n;
     count -= n;
   }
-}
-
-inline bool CRecordMasks::AnyRefused(std::size_t first, std::size_t count) const {
-  if (!m_anyRefused || first >= kColumns) return false;
-  if (count > kColumns - first) count = kColumns - first;
-  for (; count != 0;) {
-    const std::size_t n = count < 64 ? count : 64;
-    if (Bits64(m_refused, first) & ~std::uint64_t{0} >> (64 - n)) return true;
-    first += n;
-    count -= n;
-  }
-  return false;
 }
