@@ -15,6 +15,7 @@
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "print/declaration_id.h"
 #include "print/print_view.h"
 #include "resources/printmod_strings.h"
 
@@ -147,10 +148,13 @@ bool CQelApp::RunBatchRoad() {
   if (!view.m_bErrors) view.ValidateFile();
   if (!view.m_bErrors) {
     view.WritePdfDataFile();
-    view.PrintFiling();
-    // The declaration id goes into the status file once the barcode source
-    // makes one; until then a clean run leaves the status file empty.
-    if (!statusFile.Write({}) || !statusFile.Close()) view.ReportError("RESULT2");
+    // Nothing prints from a barcode source that was not written whole, and
+    // only a printed filing gets its declaration id into the status file:
+    // after any failure the status file goes at the end of the run.
+    if (!view.m_bErrors) view.PrintFiling();
+    const std::string& id = view.Job().m_state.m_szDeclarationId;
+    if (!view.m_bErrors && (id.size() != declaration_id::kIdLength || !statusFile.Write(id) || !statusFile.Close()))
+      view.ReportError("RESULT2");
   }
   statusFile.Close();
   run.EndRun();

@@ -97,7 +97,7 @@ void Prepare(const Sandbox& box, const std::vector<Prep>& preps) {
 // A run that ends in success prints the filing; its status file stays.
 bool Prints(const RunCase& c) {
   return std::any_of(c.after.begin(), c.after.end(),
-                     [](const Outcome& o) { return o.path.ends_with(".RST") && o.content == ""; });
+                     [](const Outcome& o) { return o.path.ends_with(".RST") && o.content == kPrintedId; });
 }
 
 void CheckRun(const RunCase& c, std::vector<std::string> env) {
@@ -116,7 +116,8 @@ void CheckRun(const RunCase& c, std::vector<std::string> env) {
     flagListed = flagListed || o.path == "FLAG.TXT";
     if (o.content) {
       EXPECT_TRUE(FileExists(box.Path(o.path)));
-      EXPECT_EQ(ReadFile(box.Path(o.path)), *o.content);
+      const std::string content = ReadFile(box.Path(o.path));
+      EXPECT_TRUE(IsExpectedContent(content, *o.content)) << content;
     } else {
       EXPECT_FALSE(FileExists(box.Path(o.path)));
     }
@@ -191,19 +192,19 @@ TEST_F(Printmod, BatchRoadRuns) {
       {"clean, default listing",
        {"/E:filing.txt"},
        {},
-       {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", ""}},
+       {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", kPrintedId}},
        ""},
       {"an empty argument names no document",
        {"", "/E:filing.txt"},
        {},
-       {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", ""}},
+       {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", kPrintedId}},
        ""},
       {"clean, all seven switches",
        {"/E:filing.txt", "/R:out/listing.txt", "/I:" + std::string(kTestQueue), "/C:S", "/F:out/flag.txt", "/A:cover.txt",
         "/M:x"},
        {{Prep::kDir, "out"}},
        {{"out/listing.txt", std::nullopt},
-        {"out/listing.RST", ""},
+        {"out/listing.RST", kPrintedId},
         {"out/flag.txt", std::nullopt},
         {"P/ERRORES.TXT", std::nullopt}},
        ""},
@@ -225,7 +226,7 @@ TEST_F(Printmod, BatchRoadRuns) {
       {"25 recipients",
        {"/E:many.txt"},
        {{Prep::kFile, "many.txt", cleanRecipients}},
-       {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", ""}},
+       {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", kPrintedId}},
        ""},
       {"listing naming the data file",
        {"/E:filing.txt", "/R:{C}x/../filing.txt"},
@@ -235,24 +236,24 @@ TEST_F(Printmod, BatchRoadRuns) {
       {"listing in a missing directory",
        {"/E:filing.txt", "/R:nodir/list.txt"},
        {},
-       {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", ""}},
+       {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", kPrintedId}},
        Box("Error, No se puede crear el fichero de errores, se usar\xC3\xA1 el fichero ERRORES.TXT")},
-      {"empty listing value", {"/E:filing.txt", "/R:"}, {}, {{"P/ERRORES.RST", ""}}, ""},
+      {"empty listing value", {"/E:filing.txt", "/R:"}, {}, {{"P/ERRORES.RST", kPrintedId}}, ""},
       {"listing without extension in a dotted directory",
        {"/E:filing.txt", "/R:out.d/list"},
        {{Prep::kDir, "out.d"}},
-       {{"out.d/list", std::nullopt}, {"out.d/list.RST", ""}, {"out.RST", std::nullopt}},
+       {{"out.d/list", std::nullopt}, {"out.d/list.RST", kPrintedId}, {"out.RST", std::nullopt}},
        ""},
       {"/C:\"S\" and /C:n pass",
        {"/E:filing.txt", "/C:\"S\"", "/R:a.txt"},
        {},
-       {{"a.RST", ""}},
+       {{"a.RST", kPrintedId}},
        ""},
-      {"lower-case copy value", {"/E:filing.txt", "/c:n", "/R:a.txt"}, {}, {{"a.RST", ""}}, ""},
+      {"lower-case copy value", {"/E:filing.txt", "/c:n", "/R:a.txt"}, {}, {{"a.RST", kPrintedId}}, ""},
       {"flag file in a missing directory",
        {"/E:filing.txt", "/F:nodir/flag.txt"},
        {},
-       {{"P/ERRORES.RST", ""}},
+       {{"P/ERRORES.RST", kPrintedId}},
        ""},
   };
   for (const RunCase& c : cases) CheckRun(c, kOffscreen);
@@ -376,7 +377,7 @@ TEST_F(Printmod, BatchRoadStops) {
 }
 
 TEST_F(Printmod, ChoosesTheOffscreenPlatformItself) {
-  CheckRun({"clean", {"/E:filing.txt"}, {}, {{"P/ERRORES.RST", ""}}, ""}, {"LC_ALL=C.UTF-8"});
+  CheckRun({"clean", {"/E:filing.txt"}, {}, {{"P/ERRORES.RST", kPrintedId}}, ""}, {"LC_ALL=C.UTF-8"});
 }
 
 // Locales compiled for the test: the C locale with other numeric conventions.
@@ -423,7 +424,7 @@ TEST_F(PrintmodLocales, SeparatorChecks) {
     const char* locale;
     RunCase run;
   } cases[] = {
-      {"comma", {"comma decimal", {"/E:filing.txt"}, {}, {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", ""}}, ""}},
+      {"comma", {"comma decimal", {"/E:filing.txt"}, {}, {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", kPrintedId}}, ""}},
       {"equal",
        {"equal separators", {"/E:filing.txt", "/R:list.txt"}, {},
         {{"P/ERRORES.TXT", Line("WIN180")}, {"list.txt", std::nullopt}}, ""}},

@@ -230,7 +230,9 @@ class RoadRun {
     };
     std::map<std::string, std::string> names = expected;
     names.insert(actual.begin(), actual.end());
-    for (const auto& [name, _] : names) EXPECT_EQ(at(actual, name), at(expected, name)) << name;
+    for (const auto& [name, _] : names)
+      EXPECT_TRUE(IsExpectedContent(at(actual, name), at(expected, name)))
+          << name << ": " << at(actual, name) << " instead of " << at(expected, name);
   }
 
  private:
@@ -247,7 +249,7 @@ class RoadRun {
 bool Prints(const Road& road) {
   return road.program == "printmod" &&
          std::any_of(road.after.begin(), road.after.end(),
-                     [](const Outcome& o) { return o.path.ends_with(".RST") && o.content == ""; });
+                     [](const Outcome& o) { return o.path.ends_with(".RST") && o.content == kPrintedId; });
 }
 
 void RunRoad(const Road& road) {
@@ -272,9 +274,9 @@ TEST(FaultRoads, WhatStaysOnDisk) {
       {"flag file is a device node", C, {"/E:filing.txt", "/F:node"}, {{Prep::kDevice, "node"}}, 1, "",
        {{"P/ERRORES.RST", kSuccess}}},
       {"listing is a device node", P, {"/E:filing.txt", "/R:node"}, {{Prep::kDevice, "node"}}, 0, kFallbackBox,
-       {{"P/ERRORES.RST", ""}}},
+       {{"P/ERRORES.RST", kPrintedId}}},
       {"flag file is a device node", P, {"/E:filing.txt", "/F:node"}, {{Prep::kDevice, "node"}}, 0, "",
-       {{"P/ERRORES.RST", ""}}},
+       {{"P/ERRORES.RST", kPrintedId}}},
 
       // Outputs named like the files beside the program.
       {"flag file is a code table", C, {"/E:filing.txt", "/F:{P}ADMON.TAB"}, {}, 0, "",
@@ -306,7 +308,7 @@ TEST(FaultRoads, WhatStaysOnDisk) {
       {"listing is a link", C, {"/E:filing.txt", "/R:link.txt"}, {{Prep::kSymlink, "link.txt", "other.txt"}}, 1, "",
        {{"P/ERRORES.RST", kSuccess}}},
       {"listing is a link", P, {"/E:filing.txt", "/R:link.txt"}, {{Prep::kSymlink, "link.txt", "other.txt"}}, 0,
-       kFallbackBox, {{"P/ERRORES.RST", ""}}},
+       kFallbackBox, {{"P/ERRORES.RST", kPrintedId}}},
       {"status file is a link", C, {"/E:filing.txt", "/R:list.txt"}, {{Prep::kSymlink, "list.RST", "other.txt"}}, 1,
        "", {{"list.txt", Line("RESULT2")}}},
       {"status file is a link", P, {"/E:filing.txt", "/R:list.txt"}, {{Prep::kSymlink, "list.RST", "other.txt"}}, 0,
@@ -323,7 +325,7 @@ TEST(FaultRoads, WhatStaysOnDisk) {
       {"flag file on a full disk", C, {"/E:filing.txt", "/F:full/flag.txt"}, {kFullDir}, 1, "",
        {{"P/ERRORES.RST", kSuccess}}, kFullDisk},
       {"flag file on a full disk", P, {"/E:filing.txt", "/F:full/flag.txt"}, {kFullDir}, 0, "",
-       {{"P/ERRORES.RST", ""}}, kFullDisk},
+       {{"P/ERRORES.RST", kPrintedId}}, kFullDisk},
 
       // A data file that cannot be read to its end is a failed validation:
       // the key in the listing, no status file, the flag file gone.
@@ -352,7 +354,7 @@ TEST(FaultRoads, WhatStaysOnDisk) {
        {{"P/ERRORES.TXT", Line("WIN200")}}},
 
       // Standard error holds only the lines of printmod's message boxes.
-      {"no runtime directory in the environment", P, {"/E:filing.txt"}, {}, 0, "", {{"P/ERRORES.RST", ""}}, {},
+      {"no runtime directory in the environment", P, {"/E:filing.txt"}, {}, 0, "", {{"P/ERRORES.RST", kPrintedId}}, {},
        {"XDG_RUNTIME_DIR"}},
   };
   for (const Road& road : roads) RunRoad(road);

@@ -15,3 +15,14 @@ std::string NoTestQueueMessage();
 std::string TestQueueAsDefault();
 // The directory where cups-pdf writes the PDF of a job of this user.
 std::string TestQueueOutputDir();
+
+// In a table of the files a run leaves, the content of the status file of a
+// printed filing: a declaration id, which comes from the clock and is checked
+// by its form.
+inline const std::string kPrintedId = "<declaration id>";
+// Thirteen characters: the series, a year digit, eight digits and the check
+// digit that the engine's check of a previous declaration's id expects.
+bool IsDeclarationId(std::string_view text);
+// True when `actual` is what `expected` stands for: kPrintedId any
+// declaration id, anything else itself.
+bool IsExpectedContent(const std::string& actual, const std::string& expected);
