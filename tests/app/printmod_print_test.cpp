@@ -1,6 +1,7 @@
 // printmod printing a clean filing through CUPS: on the test queue by name
-// (the PDF that cups-pdf writes is counted and measured), and the ends of a
-// run that finds no printer.
+// (the PDF that cups-pdf writes is counted and measured, and its barcodes read
+// back), the declaration id of the status file, and the ends of a run that
+// finds no printer or cannot make its barcode.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "tests/support/filing_records.h"
 #include "tests/support/print_queue.h"
+#include "tests/support/printed_barcode.h"
 #include "tests/support/program_sandbox.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -53,7 +55,7 @@ class PrintSandbox : public ProgramSandbox {
 
   ProgramResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env) const {
     std::vector<std::string> all = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
-                                    "XDG_RUNTIME_DIR=" + runtime.path()};
+                                    "XDG_RUNTIME_DIR=" + runtime.path(), "TMPDIR=" + tmp.path()};
     all.insert(all.end(), env.begin(), env.end());
     std::vector<std::string> expanded;
     for (const std::string& a : args) expanded.push_back(Expand(a));
@@ -61,6 +63,7 @@ class PrintSandbox : public ProgramSandbox {
   }
 
   TempDir runtime;
+  TempDir tmp;  // the run's temporary files
 };
 
 // A document name no other run uses, so that its PDF can be told apart.
@@ -123,6 +126,72 @@ TEST(PrintmodPrints, NoPrinterLeavesNoSuccess) {
     EXPECT_FALSE(FileExists(box.cwd / "list.RST"));
     EXPECT_FALSE(FileExists(box.cwd / "FLAG.TXT"));
   }
+}
+
+TEST(PrintmodPrints, EveryCopyCarriesTheFilingInItsBarcode) {
+  if (!TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
+  PrintSandbox box;
+  const std::string document = UniqueDocument("barcode");
+  const std::vector<std::string> filing = VariedFiling(25);
+  WriteFile(box.cwd / (document + ".txt"), FilingBytes(filing));
+  const ProgramResult r = box.Run({"/E:" + document + ".txt", "/I:" + std::string(kTestQueue), "/C:S", "/R:list.txt"}, {});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.standardError, "");
+  EXPECT_FALSE(FileExists(box.cwd / "list.txt")) << ReadFile(box.cwd / "list.txt");
+  EXPECT_FALSE(FileExists(box.cwd / "F_PDF.Txt"));  // deleted at the exit
+  EXPECT_TRUE(fs::is_empty(box.tmp.path()));        // every symbol file deleted
+  const std::string id = ReadFile(box.cwd / "list.RST");
+  ASSERT_TRUE(IsDeclarationId(id)) << id;
+  const std::string source = ExpectedBarcodeSource(filing, id);
+
+  const std::string pdf = AwaitPdf(document);
+  ASSERT_FALSE(pdf.empty()) << "no PDF of " << document << " in " << TestQueueOutputDir();
+  EXPECT_EQ(CopiesMismatch(pdf, 3 * 8, 8, source, box.runtime.path()), "");
+  fs::remove(pdf);
+
+  // The printed id comes back as the previous declaration's id of a
+  // substitutive declaration: both programs accept it, and refuse it with
+  // another check digit.
+  const char wrong = id[12] == '9' ? '0' : static_cast<char>(id[12] + 1);
+  for (const std::string& previous : {id, id.substr(0, 12) + wrong}) {
+    std::vector<std::string> substitutive = CleanFiling(2);
+    Put(substitutive[0], 122, "S");
+    Put(substitutive[0], 123, previous);
+    for (const std::string program : {"checkmod", "printmod"}) {
+      SCOPED_TRACE(program + " with " + previous);
+      ProgramSandbox again(program);
+      fs::copy_file(BuiltProgramDir() + "ERROR847.TXT", again.prog / "ERROR847.TXT");
+      WriteFile(again.cwd / "filing.txt", FilingBytes(substitutive));
+      // printmod names a printer that is not there: after a clean validation
+      // the print job's key is the only one.
+      RunProgram(again.Program(), {"/E:filing.txt", "/R:list.txt", "/I:NO_SUCH_QUEUE"}, again.cwd.path(), 60,
+                 {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
+                  "XDG_RUNTIME_DIR=" + box.runtime.path()});
+      const std::string listing = ReadFile(again.cwd / "list.txt");
+      if (previous != id)
+        EXPECT_NE(listing.find("11202B"), std::string::npos) << listing;
+      else if (program == "checkmod")
+        EXPECT_EQ(ReadFile(again.cwd / "list.RST"), "Validaci\xF3n realizada satisfactoriamente") << listing;
+      else
+        EXPECT_TRUE(listing.starts_with("90017 ") && listing.find('\n') == listing.size() - 1) << listing;
+    }
+  }
+}
+
+// A symbol file that cannot be made (its directory is missing): the barcode
+// of every copy is reported, and no status file claims the filing was printed.
+// (The printer's own spool file cannot be made either, so no PDF comes.)
+TEST(PrintmodPrints, NoTemporaryFileNoSuccess) {
+  if (!TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
+  PrintSandbox box;
+  const std::string document = UniqueDocument("notmp");
+  WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(1)));
+  box.Run({"/E:" + document + ".txt", "/I:" + std::string(kTestQueue), "/R:list.txt"},
+          {"TMPDIR=" + (box.tmp / "missing")});
+  const std::string listing = ReadFile(box.cwd / "list.txt");
+  EXPECT_TRUE(listing.starts_with("90010 ")) << listing;
+  EXPECT_FALSE(FileExists(box.cwd / "list.RST"));
+  EXPECT_FALSE(FileExists(box.cwd / "F_PDF.Txt"));
 }
 
 }  // namespace

@@ -48,8 +48,10 @@ struct Prep {
 // A fault the preloaded shim injects into the run, or a limit it runs under.
 struct Fault {
   enum Kind { kNone, kFullDisk, kFailedRead, kMemoryLimit } kind = kNone;
-  const char* file = "";  // a failed read: the file, by the end of its path,
-  int sweep = 1;          // the sweep over it (a read at offset 0 starts one)
+  // A failed read: the file, by the end of its path; a full disk: the file
+  // or directory below the current directory that is full ("full/" when empty).
+  const char* file = "";
+  int sweep = 1;          // a failed read: the sweep over the file (a read at offset 0 starts one)
   std::size_t at = 0;     // and the first offset whose read fails
 };
 
@@ -75,7 +77,7 @@ class RoadSandbox : public ProgramSandbox {
  public:
   explicit RoadSandbox(const std::string& program) : ProgramSandbox(program) {
     WriteFile(prog / "ERROR847.TXT", EchoMessages({"90011", "90018", "ERRINT", "RESULT0", "RESULT1", "RESULT2",
-                                                   "WIN131", "WIN182", "WIN200", "ERRBAND", "ERRTAM", "DAT001", "90007"}));
+                                                   "WIN131", "WIN182", "WIN200", "ERRBAND", "ERRTAM", "DAT001", "90007", "ERRFPDF"}));
     WriteFile(cwd / "filing.txt", FilingBytes(CleanFiling(3)));
     WriteFile(cwd / "bad.txt", FilingBytes(CleanFiling(3)).substr(3));
     WriteFile(cwd / "other.txt", "someone else's file");
@@ -176,7 +178,7 @@ class RoadRun {
       case Fault::kNone:
         break;
       case Fault::kFullDisk:
-        env.push_back("FORM847_FULL_DISK=" + m_box.cwd / "full/");
+        env.push_back("FORM847_FULL_DISK=" + m_box.cwd / (*road.fault.file ? road.fault.file : "full/"));
         break;
       case Fault::kFailedRead:
         env.push_back(std::string("FORM847_FAIL_FILE=") + road.fault.file);
@@ -326,6 +328,10 @@ TEST(FaultRoads, WhatStaysOnDisk) {
        {{"P/ERRORES.RST", kSuccess}}, kFullDisk},
       {"flag file on a full disk", P, {"/E:filing.txt", "/F:full/flag.txt"}, {kFullDir}, 0, "",
        {{"P/ERRORES.RST", kPrintedId}}, kFullDisk},
+      // The barcode source cannot be written whole: nothing is printed, and
+      // no status file stands for a printed filing.
+      {"barcode source on a full disk", P, {"/E:filing.txt"}, {}, 0, "", {{"P/ERRORES.TXT", Line("ERRFPDF")}},
+       {Fault::kFullDisk, "F_PDF.Txt"}},
 
       // A data file that cannot be read to its end is a failed validation:
       // the key in the listing, no status file, the flag file gone.
