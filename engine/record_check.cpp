@@ -30,7 +30,7 @@ std::int64_t CRecordCheck::ReadNumber(int n) const {
   if (n < 0 || n >= kMostFields) return FieldNumber(Field(n));
   const std::uint64_t bit = std::uint64_t{1} << n;
   if (!(m_numbersRead & bit)) {
-    // Zeros and blanks alone read as 0.
+    // Zeros and blanks alone, as most amounts are, read as 0 at once.
     const std::string_view v = Field(n);
     m_numbers[static_cast<std::size_t>(n)] = IsZerosOrBlanks(v) ? 0 : FieldNumber(v);
     m_numbersRead |= bit;

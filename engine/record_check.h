@@ -10,7 +10,8 @@
 
 #include "engine/field_def.h"
 #include "engine/nif.h"
-#include "engine/record_masks.h"
+#include "engine/byte_words.h"
+#include "engine/refused_columns.h"
 
 class CFilingEngine;
 
@@ -76,15 +77,14 @@ class CRecordCheck {
     if (m_arrFields.GetSize() == 0) DefineFields();
     ReadRecord(admits);
   }
-  // The columns of m_strRecord as read by BeginRecord or CheckRecord.
-  const CRecordMasks& Masks() const { return m_masks; }
-  // Tests of a part of m_strRecord (a view into it, such as Field(n)) by the
-  // column masks: every character a blank, a "0", a "0" or a blank.
-  bool IsBlank(std::string_view part) const { return AllIn(CRecordMasks::kBlank, part); }
-  bool IsZeros(std::string_view part) const { return AllIn(CRecordMasks::kZero, part); }
-  bool IsZerosOrBlanks(std::string_view part) const {
-    return part.empty() || m_masks.AllEither(CRecordMasks::kZero, CRecordMasks::kBlank, ColumnOf(part), part.size());
-  }
+  // The columns of m_strRecord that its format steps refuse, as read by
+  // BeginRecord.
+  const CRefusedColumns& Refused() const { return m_refused; }
+  // Tests of a part of m_strRecord (a view into it, such as Field(n)), a word
+  // at a time: every character a blank, a "0", a "0" or a blank.
+  bool IsBlank(std::string_view part) const { return byte_words::AllBlanks(part, ColumnOf(part)); }
+  bool IsZeros(std::string_view part) const { return byte_words::AllZeros(part, ColumnOf(part)); }
+  bool IsZerosOrBlanks(std::string_view part) const { return byte_words::AllZerosOrBlanks(part, ColumnOf(part)); }
 
   // What the rules read of a field, taken once per record: the number it
   // holds (field_values::Number) and the class of the tax id it holds
@@ -101,7 +101,7 @@ class CRecordCheck {
   void ForgetReadings() { m_numbersRead = m_classesRead = m_signedRead = 0; }
   // Reads the columns of m_strRecord and forgets the last record's readings.
   void ReadRecord(const std::uint8_t* admits) {
-    m_masks.Read(m_strRecord, admits);
+    m_refused.Read(m_strRecord, admits);
     ForgetReadings();
   }
 
@@ -145,12 +145,13 @@ class CRecordCheck {
  private:
   static constexpr int kMostFields = 64;
   std::int64_t ReadNumber(int n) const;
-  std::size_t ColumnOf(std::string_view part) const { return static_cast<std::size_t>(part.data() - m_strRecord.data()); }
-  bool AllIn(CRecordMasks::Set set, std::string_view part) const {
-    return part.empty() || m_masks.All(set, ColumnOf(part), part.size());
+  // Where a part of m_strRecord begins; 0 for an empty part, which may point
+  // anywhere.
+  std::size_t ColumnOf(std::string_view part) const {
+    return part.empty() ? 0 : static_cast<std::size_t>(part.data() - m_strRecord.data());
   }
 
-  CRecordMasks m_masks;
+  CRefusedColumns m_refused;
   CFilingEngine& m_engine;
   // Field n's reading is at index n; bit n tells that it was read.
   mutable std::array<std::int64_t, kMostFields> m_numbers;

@@ -41,7 +41,7 @@ constexpr std::size_t kKeptValueLength = 4;
   engine.ReportErrorEx(std::string_view(key, length), header.mode, header.nif, header.name);
 }
 
-// IsBlankForType of a part of the checker's record, by its column masks:
+// IsBlankForType of a part of the checker's record, a word at a time:
 // a zero amount for the numeric letters, blanks for the others.
 [[gnu::always_inline]] inline bool IsBlankForType(const CRecordCheck& checker, std::string_view value,
                                                   bool zeroAmountIsBlank) {
@@ -49,7 +49,7 @@ constexpr std::size_t kKeptValueLength = 4;
   return !value.empty() && (value[0] == '0' || value[0] == 'N') && checker.IsZeros(value.substr(1));
 }
 
-// IsEmptyForType of a part of the checker's record, by its column masks.
+// IsEmptyForType of a part of the checker's record, a word at a time.
 [[gnu::always_inline]] inline bool IsEmptyForType(const CRecordCheck& checker, std::string_view value,
                                                   type_letters::Empty empty) {
   using type_letters::Empty;
@@ -161,7 +161,7 @@ bool CRecordCheckSet::Passes(const TypePlan& plan, const Step& step) {
   const CRecordCheck& checker = *plan.checker;
   FieldPlan& field = *step.field;
   const CFieldDef& def = *field.def;
-  // A view of the checker's copy of the record, which its masks describe.
+  // A view of the checker's copy of the record, which its tests read.
   const std::string_view own = checker.m_strRecord;
   const std::string_view value = field.start < own.size() ? own.substr(field.start, field.length) : std::string_view();
   switch (step.kind) {
@@ -278,9 +278,8 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record) {
 
   bool reported;
   if (scanned) {
-    const CRecordMasks& masks = checker.Masks();
     std::uint64_t failed = 0;
-    masks.ForEachRefused([&](std::size_t column) { failed |= std::uint64_t{1} << plan->fieldOfColumn[column]; });
+    checker.Refused().ForEach([&](std::size_t column) { failed |= std::uint64_t{1} << plan->fieldOfColumn[column]; });
     failed &= ~std::uint64_t{1};  // a column of no field: never refused
     reported = RunSteps(*plan, plan->afterScan, failed, record, header);
   } else {

@@ -1,7 +1,7 @@
 #pragma once
 // The format step of every field of a record at once: for each column the
 // character classes that the field's type letter admits there, which the
-// record's column scan (CRecordMasks) tests on the whole record; a field
+// record's column scan (CRefusedColumns) tests on the whole record; a field
 // passes its format step when none of its columns is refused.
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "engine/record_masks.h"
+#include "engine/refused_columns.h"
 
 #include <cstring>
 
@@ -16,7 +16,7 @@ using byte_vectors::Load;
 using byte_vectors::Splat;
 using S = CRecordFormatScan;
 
-static_assert(CRecordMasks::kColumns == S::kMostColumns);
+static_assert(CRefusedColumns::kColumns == S::kMostColumns);
 
 // Lanes of 0xFF where the byte is a digit.
 [[gnu::always_inline]] inline Bytes Digits(Bytes v) { return (Bytes)((v - Splat('0')) < Splat(10)); }
@@ -48,60 +48,35 @@ static_assert(CRecordMasks::kColumns == S::kMostColumns);
   return (Bytes)((classes & Load(admits)) == Splat(0));
 }
 
-// Every column admits anything.
-constexpr std::array<std::uint8_t, CRecordMasks::kColumns> kAdmitAll = [] {
-  std::array<std::uint8_t, CRecordMasks::kColumns> all{};
-  all.fill(S::kAnything);
-  return all;
-}();
-
-constexpr std::size_t kWords = CRecordMasks::kColumns / 64;
-
 }  // namespace
 
-void CRecordMasks::Read(std::string_view record, const std::uint8_t* admits) {
-  if (!admits) admits = kAdmitAll.data();
+void CRefusedColumns::Read(std::string_view record, const std::uint8_t* admits) {
+  m_refused.fill(0);
+  if (!admits) return;
   const std::size_t length = record.size() < kColumns ? record.size() : kColumns;
   alignas(16) char bytes[kColumns];
   std::memcpy(bytes, record.data(), length);
-  std::memset(bytes + length, 0, kColumns - length);
+  // Past the record: a blank in every column, and no column refused there.
+  std::memset(bytes + length, ' ', kColumns - length);
 
   Bytes refused{};
-  for (std::size_t word = 0; word < kWords; ++word) {
-    std::uint64_t blank = 0, zero = 0;
-    for (std::size_t lane = 0; lane < 64; lane += kLanes) {
-      const std::size_t at = word * 64 + lane;
-      const Bytes v = Load(bytes + at);
-      const Bytes d = Digits(v);
-      const Bytes b = (Bytes)(v == Splat(' '));
-      refused |= Refused(CommonClasses(v, d, b), admits + at);
-      blank |= std::uint64_t{LaneBits(b)} << lane;
-      zero |= std::uint64_t{LaneBits((Bytes)(v == Splat('0')))} << lane;
-    }
-    m_sets[kBlank][word] = blank;
-    m_sets[kZero][word] = zero;
-    m_refused[word] = 0;
+  for (std::size_t at = 0; at < kColumns; at += kLanes) {
+    const Bytes v = Load(bytes + at);
+    refused |= Refused(CommonClasses(v, Digits(v), (Bytes)(v == Splat(' '))), admits + at);
   }
+  if (!byte_vectors::Any(refused)) return;
   // Some byte is not of the common classes its column admits: which columns
   // the full classes refuse.
-  if (byte_vectors::Any(refused)) {
-    for (std::size_t word = 0; word < kWords; ++word) {
-      std::uint64_t bits = 0;
-      for (std::size_t lane = 0; lane < 64; lane += kLanes) {
-        const std::size_t at = word * 64 + lane;
-        bits |= std::uint64_t{LaneBits(Refused(Classes(Load(bytes + at)), admits + at))} << lane;
-      }
-      m_refused[word] = bits;
+  for (std::size_t word = 0; word < m_refused.size(); ++word) {
+    std::uint64_t bits = 0;
+    for (std::size_t lane = 0; lane < 64; lane += kLanes) {
+      const std::size_t at = word * 64 + lane;
+      bits |= std::uint64_t{LaneBits(Refused(Classes(Load(bytes + at)), admits + at))} << lane;
     }
+    m_refused[word] = bits;
   }
-
-  // Columns past the record: in every set, refused by none.
-  for (Columns& set : m_sets) set[kWords] = ~std::uint64_t{0};
-  m_refused[kWords] = 0;
-  for (std::size_t word = length / 64; word < kWords; ++word) {
+  for (std::size_t word = length / 64; word < m_refused.size(); ++word) {
     const std::size_t from = word * 64 < length ? length - word * 64 : 0;
-    const std::uint64_t past = ~std::uint64_t{0} << from;
-    for (Columns& set : m_sets) set[word] |= past;
-    m_refused[word] &= ~past;
+    m_refused[word] &= ~(~std::uint64_t{0} << from);
   }
 }

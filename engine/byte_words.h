@@ -1,0 +1,54 @@
+#pragma once
+// Tests of every byte of a text eight bytes at a time, on words loaded from
+// the text: a field of a record is judged in one or two compares.
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace byte_words {
+
+// A word of eight copies of the byte.
+constexpr std::uint64_t Repeat(std::uint8_t b) { return 0x0101010101010101ull * b; }
+
+inline std::uint64_t Load(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// True when every byte b of the text has (b | orBits) == want, orBits and
+// want being one byte repeated. `before` bytes that may be read precede the
+// text: a text shorter than a word is then read with them in one word.
+inline bool All(std::string_view text, std::size_t before, std::uint64_t orBits, std::uint64_t want) {
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  if (n >= 8) {
+    std::uint64_t differ = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) differ |= (Load(p + i) | orBits) ^ want;
+    // The last word ends with the text and overlaps the one before.
+    if (i < n) differ |= (Load(p + n - 8) | orBits) ^ want;
+    return differ == 0;
+  }
+  if (n == 0) return true;
+  if (std::endian::native == std::endian::little && before >= 8 - n) {
+    // The text is the word's last n bytes, its highest.
+    return (((Load(p + n - 8) | orBits) ^ want) >> (8 * (8 - n))) == 0;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if ((static_cast<unsigned char>(p[i]) | (orBits & 0xFF)) != (want & 0xFF)) return false;
+  return true;
+}
+
+// Every byte a blank; every byte a "0"; every byte a "0" or a blank (the
+// two differ in one bit, and no other byte sets to "0" with it).
+inline bool AllBlanks(std::string_view text, std::size_t before) { return All(text, before, 0, Repeat(' ')); }
+inline bool AllZeros(std::string_view text, std::size_t before) { return All(text, before, 0, Repeat('0')); }
+inline bool AllZerosOrBlanks(std::string_view text, std::size_t before) {
+  static_assert(('0' | 0x10) == '0' && (' ' | 0x10) == '0');
+  return All(text, before, Repeat(0x10), Repeat('0'));
+}
+
+}  // namespace byte_words

@@ -1,0 +1,31 @@
+#pragma once
+// Which columns of a record hold a byte that the format step of their field
+// refuses, one bit per column, read once per record by a vector scan; a
+// field fails its format step when one of its columns is refused. Columns
+// past the end of the record are never refused.
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+class CRefusedColumns {
+ public:
+  static constexpr std::size_t kColumns = 256;
+
+  // Reads the first kColumns columns of the record. `admits` gives, for each
+  // of kColumns columns, the class bits of CRecordFormatScan that its format
+  // step accepts; null accepts everything.
+  void Read(std::string_view record, const std::uint8_t* admits);
+
+  // Calls `column(c)` for each refused column c, in order.
+  template <class Column>
+  void ForEach(Column column) const {
+    for (std::size_t word = 0; word < m_refused.size(); ++word)
+      for (std::uint64_t bits = m_refused[word]; bits != 0; bits &= bits - 1)
+        column(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+  }
+
+ private:
+  std::array<std::uint64_t, kColumns / 64> m_refused{};
+};
