@@ -18,6 +18,7 @@ void CPrintVw::PrintFiling() {
   m_job.m_strExtraCopy = m_strExtraCopy;
   m_job.m_strPrinterName = m_strPrinterName;
   m_job.m_state.m_strPresenterId = m_strPresenterId;
+  m_job.m_state.m_bEuros = m_bEuros;
   m_job.PrintFiling();
 }
 

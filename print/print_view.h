@@ -60,8 +60,11 @@ class CPrintVw : public QWidget, public CFilingEngine, private CPrintJobHost {
   // then a message goes to standard error.
   std::function<void(std::string_view)> m_showMessage;
 
+  // Amounts in euros (else pesetas). Only the shell's open dialog offers
+  // pesetas; the command-line road prints euros.
+  bool m_bEuros = true;
+
   // The interactive shell's filing.
-  bool m_bEuros = false;       // amounts in euros (else pesetas)
   int m_nCurRecord = 0;        // current navigation record (from 1) of the work file
   int m_nRecordCount = 0;      // navigation records: the work file's lines
   std::string m_strCloneFile;  // the record copy the cover sheets read

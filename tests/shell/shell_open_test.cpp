@@ -114,6 +114,20 @@ TEST_F(ShellOpen, CleanFilingIsSealedBrowsedAndPrinted) {
   EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(ShellOpen, CoverSheetsPrintInTheCurrencyChosenAtTheOpen) {
+  EXPECT_TRUE(view.m_bEuros);  // before any open: the command-line road's euros
+  int n = 0;
+  for (const bool euros : {false, true, false}) {
+    SCOPED_TRACE(euros ? "Euros" : "Pesetas");
+    const fs::path data = start / ("data" + std::to_string(++n) + ".txt");
+    WriteFile(data, FilingBytes(CleanFiling(1)));
+    Open(data, euros);
+    ASSERT_FALSE(view.m_bErrors) << ReadFile(start / "ERRORES.TXT");
+    Run(kCmdSupport);
+    EXPECT_EQ(view.Job().m_state.m_bEuros, euros);
+  }
+}
+
 TEST_F(ShellOpen, FindingsShowTheListingUnlessTheBytesAreWrong) {
   std::vector<std::string> badField = CleanFiling(1);
   Put(badField[1], 78, "Z");  // a key letter no table holds
