@@ -9,6 +9,7 @@ void CFilingEngine::ForgetSupportFiles() {
   m_pTableCodes.reset();
   m_pCodeTables.reset();
   m_pMessages.reset();
+  m_entries.Clear();
 }
 
 bool CFilingEngine::IsTableCode(std::string_view table, int keyWidth, std::string_view value) {

@@ -8,7 +8,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kRecordIndent = "        ";              // 8 blanks
 constexpr std::string_view kRecordContinuation = "              ";  // 14 blanks
 constexpr std::string_view kFileContinuation = "       ";           // 7 blanks
-constexpr std::size_t kFlushThreshold = 1 << 16;
+constexpr std::size_t kFlushThreshold = 1 << 20;
 
 // Length of the next piece of `text` from `p`: up to the last blank within the
 // next width + 1 characters, or a hard cut at `width` when that window holds
@@ -46,16 +46,64 @@ void AppendListingEntry(std::string& out, std::string_view key, std::string_view
 void AppendRecordHeader(std::string& out, int record, std::string_view nif, std::string_view name,
                         const std::string* declarantNif) {
   AppendDecimal(out, record, 6);
-  out += ' ';
-  out += nif;
-  out += ' ';
-  out += name;
+  // The rest is sized first and copied in, piece by piece.
+  const std::size_t declarant = declarantNif ? declarantNif->size() + 3 : 0;
+  const std::size_t at = out.size();
+  out.resize(at + 1 + nif.size() + 1 + name.size() + declarant + kLineEnd.size());
+  char* p = out.data() + at;
+  auto put = [&p](std::string_view piece) {
+    piece.copy(p, piece.size());
+    p += piece.size();
+  };
+  put(" ");
+  put(nif);
+  put(" ");
+  put(name);
   if (declarantNif) {
-    out += " (";
-    out += *declarantNif;
-    out += ')';
+    put(" (");
+    put(*declarantNif);
+    put(")");
   }
-  out += kLineEnd;
+  put(kLineEnd);
+}
+
+std::uint64_t CListingEntryMemo::KeyBytes(std::string_view key) {
+  std::uint64_t bytes = 0;
+  for (std::size_t i = 0; i < key.size(); ++i) bytes |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * i);
+  return bytes;
+}
+
+std::uint32_t CListingEntryMemo::Shape(std::string_view key, bool inRecord, std::size_t width) {
+  // Never 0: the length is stored plus one.
+  return static_cast<std::uint32_t>(key.size() + 1) | (inRecord ? 0x10u : 0u) | static_cast<std::uint32_t>(width << 5);
+}
+
+std::size_t CListingEntryMemo::SlotOf(std::uint64_t key, std::uint32_t shape) {
+  return static_cast<std::size_t>(((key ^ shape) * 0x9E3779B97F4A7C15ull) >> 58);
+}
+
+bool CListingEntryMemo::Fits(std::string_view key, std::size_t width) {
+  return key.size() <= kKeyLength && width < (std::size_t{1} << 26);
+}
+
+const std::string* CListingEntryMemo::Find(std::string_view key, bool inRecord, std::size_t width) const {
+  if (!Fits(key, width)) return nullptr;
+  const std::uint64_t bytes = KeyBytes(key);
+  const std::uint32_t shape = Shape(key, inRecord, width);
+  const Slot& slot = m_slots[SlotOf(bytes, shape)];
+  return slot.key == bytes && slot.shape == shape ? &slot.entry : nullptr;
+}
+
+const std::string& CListingEntryMemo::Keep(std::string_view key, std::string_view text, bool inRecord,
+                                           std::size_t width) {
+  const std::uint64_t bytes = KeyBytes(key);
+  const std::uint32_t shape = Shape(key, inRecord, width);
+  Slot& slot = m_slots[SlotOf(bytes, shape)];
+  slot.key = bytes;
+  slot.shape = shape;
+  slot.entry.clear();
+  AppendListingEntry(slot.entry, key, text, inRecord, width);
+  return slot.entry;
 }
 
 bool CErrorListing::Append(const std::string& path, std::string_view bytes) {

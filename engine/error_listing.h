@@ -1,5 +1,7 @@
 #pragma once
 // The error listing: layout of its lines and the file they are appended to.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,34 @@ void AppendListingEntry(std::string& out, std::string_view key, std::string_view
 // declarant's tax id in brackets.
 void AppendRecordHeader(std::string& out, int record, std::string_view nif, std::string_view name,
                         const std::string* declarantNif);
+
+// The entries of one message file's texts as AppendListingEntry lays them
+// out: an entry depends only on its key, its text, whether it is in a record
+// and the width, so each is laid out once and then copied.
+class CListingEntryMemo {
+ public:
+  // Forgets every entry; for a message file read afresh.
+  void Clear() { m_slots = {}; }
+  // True when entries of the key and width can be kept.
+  static bool Fits(std::string_view key, std::size_t width);
+  // The entry kept for the key, or null.
+  const std::string* Find(std::string_view key, bool inRecord, std::size_t width) const;
+  // Keeps the entry of a key that Fits, laid out from the text, and answers it.
+  const std::string& Keep(std::string_view key, std::string_view text, bool inRecord, std::size_t width);
+
+ private:
+  struct Slot {
+    std::uint64_t key = 0;   // the key's bytes
+    std::uint32_t shape = 0; // its length, the record flag and the width; 0 for an empty slot
+    std::string entry;
+  };
+  static constexpr std::size_t kKeyLength = 8;
+  static std::uint64_t KeyBytes(std::string_view key);
+  static std::uint32_t Shape(std::string_view key, bool inRecord, std::size_t width);
+  static std::size_t SlotOf(std::uint64_t key, std::uint32_t shape);
+
+  std::array<Slot, 64> m_slots;
+};
 
 // The listing file. The drivers create it; this class only appends to a file
 // that exists. It stays open between reports while the path is the same, and

@@ -112,6 +112,7 @@ class CFilingEngine {
   const CEngineHost& m_host;
   CErrorListing m_fileErrors;
   std::unique_ptr<CMessageFile> m_pMessages;
+  CListingEntryMemo m_entries;  // the entries of m_pMessages' texts
   std::unique_ptr<CCodeTables> m_pCodeTables;
   std::unique_ptr<CTableCodeMemo> m_pTableCodes;
   std::string m_listingBuffer;  // reused for the bytes of each report

@@ -87,7 +87,8 @@ bool AllCountsZero(const CRecordCheck& check, int first) {
 void CheckCounts(const CRecordCheck& check, KeyList& keys, int first, const std::array<CountRule, 9>& rules) {
   if (AllCountsZero(check, first)) return;
   BlockCounts counts;
-  for (int i = 0; i < kBlockSize; ++i) counts[static_cast<std::size_t>(i)] = check.Number(first + i);
+  // Counts are read here alone: straight from their one or two characters.
+  for (int i = 0; i < kBlockSize; ++i) counts[static_cast<std::size_t>(i)] = FieldNumber(check.Field(first + i));
   for (const CountRule& r : rules)
     if (Sum(counts, first, r.greater) > Sum(counts, first, r.than)) AddKey(keys, check, r.finding);
 }

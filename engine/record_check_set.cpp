@@ -139,8 +139,14 @@ void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std:
   for (FieldPlan& f : plan.fields) {
     const CFieldDef& def = *f.def;
     f.scanned = !(plan.formats.ScalarFields() >> f.n & 1);
-    plan.all.push_back({Step::kValue, &f});
-    if (!f.scanned) plan.afterScan.push_back({Step::kValue, &f});
+    f.fixed = def.m_strFixed;
+    Step::Kind value = Step::kValue;
+    if (HasText(def.m_strFixed))
+      value = Step::kFixed;
+    else if (!f.digitsOrBlanks && type_letters::Of(def.m_chType).format == type_letters::Format::kOneOfTwo)
+      value = Step::kOneOfTwo;
+    plan.all.push_back({value, &f});
+    if (!f.scanned) plan.afterScan.push_back({value, &f});
     std::vector<Step> rest;
     const bool hasTable = HasText(def.m_strTable);
     if (hasTable && TextEquals(kSubkeyTable, def.m_strTable)) {
@@ -165,8 +171,11 @@ bool CRecordCheckSet::Passes(const TypePlan& plan, const Step& step) {
   const std::string_view own = checker.m_strRecord;
   const std::string_view value = field.start < own.size() ? own.substr(field.start, field.length) : std::string_view();
   switch (step.kind) {
+    case Step::kFixed:
+      return value == field.fixed;
+    case Step::kOneOfTwo:
+      return !value.empty() && (value[0] == def.m_chValue1 || value[0] == def.m_chValue2);
     case Step::kValue:
-      if (HasText(def.m_strFixed)) return checker.CheckFixedValue(value, def) == 1;
       if (field.digitsOrBlanks) return CCheckUtil::IsDigitsOrBlanks(value);
       return checker.CheckFieldFormat(value, def) == 1;
     case Step::kTable:
@@ -233,6 +242,8 @@ bool CRecordCheckSet::RunSteps(const TypePlan& plan, const std::vector<Step>& st
     reported = true;
     std::string_view code = kMandatoryCode;
     switch (step.kind) {
+      case Step::kFixed:
+      case Step::kOneOfTwo:
       case Step::kValue:
         code = kValueCode;
         break;

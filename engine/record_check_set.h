@@ -62,13 +62,16 @@ class CRecordCheckSet {
     type_letters::Empty empty;  // when the value counts as empty
     bool zeroAmountIsBlank;     // blank for its table and special steps: a zero amount
     int nifMask;                // tax-id classes of a special check that names them, or -1
+    std::string_view fixed;     // the fixed value
     CTableAnswers tableAnswers;
   };
 
   // One step of a field, in the order the steps of a record run.
   struct Step {
     enum Kind : std::uint8_t {
-      kValue,        // the fixed value, the lenient digits or the format
+      kFixed,        // the value step of a field with a fixed value
+      kOneOfTwo,     // the value step of a field of two allowed characters
+      kValue,        // any other value step: the lenient digits or the format
       kTable,        // the code table
       kSubkey,       // every step after the value step, on the subkey with its key letter
       kSpecial,      // the special check

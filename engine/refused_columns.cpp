@@ -59,19 +59,17 @@ void CRefusedColumns::Read(std::string_view record, const std::uint8_t* admits) 
   // Past the record: a blank in every column, and no column refused there.
   std::memset(bytes + length, ' ', kColumns - length);
 
-  Bytes refused{};
-  for (std::size_t at = 0; at < kColumns; at += kLanes) {
-    const Bytes v = Load(bytes + at);
-    refused |= Refused(CommonClasses(v, Digits(v), (Bytes)(v == Splat(' '))), admits + at);
-  }
-  if (!byte_vectors::Any(refused)) return;
-  // Some byte is not of the common classes its column admits: which columns
-  // the full classes refuse.
+  // The common classes first; only the vectors with a byte they refuse are
+  // judged again by the full classes.
   for (std::size_t word = 0; word < m_refused.size(); ++word) {
     std::uint64_t bits = 0;
     for (std::size_t lane = 0; lane < 64; lane += kLanes) {
       const std::size_t at = word * 64 + lane;
-      bits |= std::uint64_t{LaneBits(Refused(Classes(Load(bytes + at)), admits + at))} << lane;
+      const Bytes v = Load(bytes + at);
+      std::uint64_t refused = LaneBits(Refused(CommonClasses(v, Digits(v), (Bytes)(v == Splat(' '))), admits + at));
+      if (refused != 0) [[unlikely]]
+        refused = LaneBits(Refused(Classes(v), admits + at));
+      bits |= refused << lane;
     }
     m_refused[word] = bits;
   }

@@ -1,5 +1,7 @@
 #include "engine/filing_engine.h"
 
+#include <optional>
+
 CFilingEngine::CFilingEngine(const CEngineHost& host) : m_host(host) {}
 
 CFilingEngine::~CFilingEngine() = default;
@@ -19,7 +21,10 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
   std::size_t blank = key.substr(0, 8).find(' ');
   if (blank != std::string_view::npos) key = key.substr(0, blank);
 
-  if (!m_pMessages) m_pMessages = std::make_unique<CMessageFile>(m_host.GetModuleDir() + CMessageFile::kFileName);
+  if (!m_pMessages) {
+    m_pMessages = std::make_unique<CMessageFile>(m_host.GetModuleDir() + CMessageFile::kFileName);
+    m_entries.Clear();  // laid out from the texts of the last message file
+  }
   std::string& out = m_listingBuffer;
   out.clear();
   if (!m_pMessages->IsAvailable()) {
@@ -29,15 +34,25 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
     AppendToListing(out);
     return;
   }
-  auto text = m_pMessages->Lookup(key);
-  if (!text) {
-    AppendListingEntry(out, key, "Error Indefinido", true, width);
-    AppendToListing(out);
-    return;
+  const bool inRecord = mode != kModeFile;
+  const std::string* entry = m_entries.Find(key, inRecord, width);
+  std::optional<std::string_view> text;
+  if (!entry) {
+    text = m_pMessages->Lookup(key);
+    if (!text) {
+      AppendListingEntry(out, key, "Error Indefinido", true, width);
+      AppendToListing(out);
+      return;
+    }
   }
-  if (mode != kModeFile && m_nRecord != m_nLastErrRecord)
+  if (inRecord && m_nRecord != m_nLastErrRecord)
     AppendRecordHeader(out, m_nRecord, nif, name, mode == kModeRecipient ? &m_szDeclarantNif : nullptr);
-  AppendListingEntry(out, key, *text, mode != kModeFile, width);
+  if (entry)
+    out += *entry;
+  else if (CListingEntryMemo::Fits(key, width))
+    out += m_entries.Keep(key, *text, inRecord, width);
+  else
+    AppendListingEntry(out, key, *text, inRecord, width);
   AppendToListing(out);
   m_nLastErrRecord = m_nRecord;
 }

@@ -360,8 +360,9 @@ void CFilingEngine::ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found)
   m_szDeclarantNif = found.heldDeclarantNif;
   if (!m_listingHeld.empty()) m_fileErrors.Append(m_strErrorFile, m_listingHeld);
   if (found.resumeOffset >= 0 && Reposition(found.resumeOffset)) {
-    std::string line;
-    while (ReadRecordLine(line)) {
+    std::string storage;
+    std::string_view line;
+    while (m_fileData.ReadLine(line, storage, kRecordLength)) {
       ++m_nRecord;
       if (!line.empty() && line[0] == '2')
         m_szDeclarantNif.assign(FieldText(line, kRecipientFields, kDeclarantNifField));

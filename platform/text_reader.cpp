@@ -67,6 +67,24 @@ bool CTextReader::ReadLine(std::string& line, std::size_t limit) {
   return !line.empty() && !Failed();
 }
 
+bool CTextReader::ReadLine(std::string_view& line, std::string& storage, std::size_t limit) {
+  const std::size_t keep = limit < kNoLimit ? limit + 2 : kNoLimit;
+  if (m_pos < m_len) {
+    const char* start = m_file.Buffer() + m_pos;
+    const std::size_t avail = m_len - m_pos;
+    const char* nl = static_cast<const char*>(std::memchr(start, '\n', avail));
+    const std::size_t chunk = nl ? static_cast<std::size_t>(nl - start) : avail;
+    if (nl && chunk <= keep && !std::memchr(start, kEndOfFile, chunk)) {
+      m_pos += chunk + 1;
+      line = std::string_view(start, chunk > 0 && start[chunk - 1] == '\r' ? chunk - 1 : chunk);
+      return true;
+    }
+  }
+  const bool read = ReadLine(storage, limit);
+  line = storage;
+  return read;
+}
+
 bool CTextReader::Seek(std::int64_t offset) {
   if (!m_file.Seek(offset)) return false;
   m_bufPos = offset;

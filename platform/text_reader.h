@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/block_reader.h"
 
@@ -33,6 +34,9 @@ class CTextReader {
   // stays bounded whatever the file holds: it comes back with more than
   // `limit` characters (at most limit + 2) and the reader stops inside it.
   bool ReadLine(std::string& line, std::size_t limit = kNoLimit);
+  // The same, answering a line that lies whole in the buffer where it lies
+  // (valid until the next read) and any other through `storage`.
+  bool ReadLine(std::string_view& line, std::string& storage, std::size_t limit = kNoLimit);
 
   // Byte offset of the next byte a read would return.
   std::int64_t Tell() const { return m_bufPos + static_cast<std::int64_t>(m_pos); }
