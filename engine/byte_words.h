@@ -51,4 +51,15 @@ inline bool AllZerosOrBlanks(std::string_view text, std::size_t before) {
   return All(text, before, Repeat(0x10), Repeat('0'));
 }
 
+// True when the n bytes (at most 16) at a and b are the same: two words, the
+// second overlapping the first, or the bytes of a shorter text one by one.
+inline bool Same(const char* a, const char* b, std::size_t n) {
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  return ((Load(a) ^ Load(b)) | (Load(a + n - 8) ^ Load(b + n - 8))) == 0;
+}
+
 }  // namespace byte_words

@@ -38,22 +38,6 @@ std::int64_t CRecordCheck::ReadNumber(int n) const {
   return m_numbers[static_cast<std::size_t>(n)];
 }
 
-namespace {
-
-// True when the n bytes (at most 16) at a and b are the same; two words
-// compared, the second overlapping the first, instead of a call.
-bool SameShortBytes(const char* a, const char* b, std::size_t n) {
-  if (n < 8) return std::memcmp(a, b, n) == 0;
-  std::uint64_t a0, a1, b0, b1;
-  std::memcpy(&a0, a, 8);
-  std::memcpy(&b0, b, 8);
-  std::memcpy(&a1, a + n - 8, 8);
-  std::memcpy(&b1, b + n - 8, 8);
-  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-}
-
-}  // namespace
-
 NifClass CRecordCheck::NifClassOf(int n) const {
   if (n < 0 || n >= kMostFields) return ClassifyNif(Field(n));
   const std::uint64_t bit = std::uint64_t{1} << n;
@@ -63,7 +47,7 @@ NifClass CRecordCheck::NifClassOf(int n) const {
     LastNif& last = m_lastNifs[i];
     if (id.size() > last.id.size()) {
       m_classes[i] = ClassifyNif(id);
-    } else if (id.size() == last.length && SameShortBytes(id.data(), last.id.data(), id.size())) {
+    } else if (id.size() == last.length && byte_words::Same(id.data(), last.id.data(), id.size())) {
       m_classes[i] = last.nifClass;
     } else {
       m_classes[i] = last.nifClass = ClassifyNif(id);

@@ -97,6 +97,10 @@ class CRecordCheck {
   // The value of a signed amount field: its last thirteen characters read as
   // a number, negated under an "N" in its first column.
   std::int64_t SignedValue(int n) const;
+  // What the caller has read of field n of this record already, as Number
+  // and SignedValue read it.
+  void KnowNumber(int n, std::int64_t value) const { Know(m_numbers, m_numbersRead, n, value); }
+  void KnowSignedValue(int n, std::int64_t value) const { Know(m_signed, m_signedRead, n, value); }
   // Drops what was read of the last record's fields.
   void ForgetReadings() { m_numbersRead = m_classesRead = m_signedRead = 0; }
   // Reads the columns of m_strRecord and forgets the last record's readings.
@@ -145,6 +149,11 @@ class CRecordCheck {
  private:
   static constexpr int kMostFields = 64;
   std::int64_t ReadNumber(int n) const;
+  static void Know(std::array<std::int64_t, kMostFields>& values, std::uint64_t& read, int n, std::int64_t value) {
+    if (n < 0 || n >= kMostFields) return;
+    values[static_cast<std::size_t>(n)] = value;
+    read |= std::uint64_t{1} << n;
+  }
   // Where a part of m_strRecord begins; 0 for an empty part, which may point
   // anywhere.
   std::size_t ColumnOf(std::string_view part) const {

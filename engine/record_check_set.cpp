@@ -17,6 +17,10 @@ namespace {
 constexpr int kLenientFirstField = 33;
 constexpr int kLenientLastField = 37;
 
+// The recipient's signed amounts, each followed by its withholding.
+constexpr int kMoneyAmountField = 11;
+constexpr int kKindValueField = 13;
+
 // Check codes of the per-field keys.
 constexpr std::string_view kValueCode = "01";
 constexpr std::string_view kTableOrRangeCode = "01C";
@@ -151,6 +155,7 @@ void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std:
     const bool hasTable = HasText(def.m_strTable);
     if (hasTable && TextEquals(kSubkeyTable, def.m_strTable)) {
       rest.push_back({Step::kSubkey, &f});
+      f.passed.Disable();  // its steps read the key letter too
     } else {
       if (hasTable) rest.push_back({Step::kTable, &f});
       if (HasText(def.m_strSpecial)) rest.push_back({Step::kSpecial, &f});
@@ -224,6 +229,7 @@ bool CRecordCheckSet::CheckSubkey(const TypePlan& plan, FieldPlan& field, std::s
 bool CRecordCheckSet::RunSteps(const TypePlan& plan, const std::vector<Step>& steps, std::uint64_t failed,
                                std::string_view record, const RecordHeader& header) {
   const char type = record[0];
+  const std::string_view own = plan.checker->m_strRecord;
   bool reported = failed != 0;
   // The failed value steps of the fields up to field n.
   auto reportFailedUpTo = [&](int n) {
@@ -232,16 +238,37 @@ bool CRecordCheckSet::RunSteps(const TypePlan& plan, const std::vector<Step>& st
       failed &= failed - 1;
     }
   };
-  for (const Step& step : steps) {
-    reportFailedUpTo(step.field->n);
-    if (step.kind == Step::kSubkey) {
-      if (CheckSubkey(plan, *step.field, record, header)) reported = true;
+  // The field whose steps run, its value and whether they all passed.
+  FieldPlan* field = nullptr;
+  std::string_view value;
+  bool passing = false;
+  auto endField = [&] {
+    if (field && passing) field->passed.Keep(value);
+  };
+  for (auto step = steps.begin(); step != steps.end(); ++step) {
+    if (step->field != field) {
+      endField();
+      field = step->field;
+      const int n = field->n;
+      passing = !(failed >> n & 1);
+      reportFailedUpTo(n);
+      value = field->start < own.size() ? own.substr(field->start, field->length) : std::string_view();
+      if (field->passed.Holds(value)) {
+        // Passed by this value before: every step passes again.
+        while (step + 1 != steps.end() && (step + 1)->field == field) ++step;
+        field = nullptr;
+        continue;
+      }
+    }
+    if (step->kind == Step::kSubkey) {
+      if (CheckSubkey(plan, *step->field, record, header)) reported = true;
       continue;
     }
-    if (Passes(plan, step)) continue;
+    if (Passes(plan, *step)) continue;
     reported = true;
+    passing = false;
     std::string_view code = kMandatoryCode;
-    switch (step.kind) {
+    switch (step->kind) {
       case Step::kFixed:
       case Step::kOneOfTwo:
       case Step::kValue:
@@ -257,13 +284,14 @@ bool CRecordCheckSet::RunSteps(const TypePlan& plan, const std::vector<Step>& st
       default:
         break;
     }
-    ReportFieldKey(m_engine, header, type, step.field->n, code);
+    ReportFieldKey(m_engine, header, type, step->field->n, code);
   }
+  endField();
   reportFailedUpTo(64);
   return reported;
 }
 
-bool CRecordCheckSet::ValidateRecord(std::string_view record) {
+bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts& amounts) {
   if (record.empty()) return true;
   TypePlan* plan = nullptr;
   switch (record[0]) {
@@ -286,6 +314,12 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record) {
   // by the column scan: a field fails when one of its columns was refused.
   const bool scanned = plan->formats.RecordLength() != 0 && record.size() == plan->formats.RecordLength();
   checker.BeginRecord(record, scanned ? plan->formats.Admits() : nullptr);
+  if (amounts.known && plan == &m_plans[2]) {
+    checker.KnowSignedValue(kMoneyAmountField, amounts.money);
+    checker.KnowSignedValue(kKindValueField, amounts.kind);
+    checker.KnowNumber(kMoneyAmountField + 1, amounts.moneyWithholding);
+    checker.KnowNumber(kKindValueField + 1, amounts.kindWithholding);
+  }
 
   bool reported;
   if (scanned) {

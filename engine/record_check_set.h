@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/byte_words.h"
 #include "engine/record_check.h"
 #include "engine/record_format_scan.h"
 #include "engine/type_letters.h"
@@ -34,7 +35,15 @@ class CRecordCheckSet {
   // Checks every field of the record (250 characters without the line end),
   // then the cross-field rules of its type, reporting each finding at once.
   // True when nothing was reported; otherwise the engine's error flag is set.
-  bool ValidateRecord(std::string_view record);
+  bool ValidateRecord(std::string_view record) { return ValidateRecord(record, {}); }
+  // The same for a record some of whose numbers the caller has read already:
+  // the amounts of a recipient that the count pass sums.
+  struct KnownAmounts {
+    bool known = false;
+    std::int64_t money = 0, kind = 0;                     // fields 11 and 13, signed
+    std::int64_t moneyWithholding = 0, kindWithholding = 0;  // fields 12 and 14
+  };
+  bool ValidateRecord(std::string_view record, const KnownAmounts& amounts);
 
  private:
   // Answers of one field's table check, by value: the tables do not change
@@ -52,6 +61,30 @@ class CRecordCheckSet {
     std::array<Slot, 64> m_slots{};
   };
 
+  // The last value of a field whose steps all passed. Every step of a field
+  // but the subkey's depends on the field's value alone, and most fields
+  // repeat their values from record to record.
+  class CPassedValue {
+   public:
+    bool Holds(std::string_view value) const {
+      return value.size() == m_length && byte_words::Same(value.data(), m_bytes.data(), value.size());
+    }
+    void Keep(std::string_view value) {
+      if (!m_enabled || value.size() > m_bytes.size()) return;
+      m_length = value.copy(m_bytes.data(), m_bytes.size());
+    }
+    void Disable() {
+      m_enabled = false;
+      m_length = kNone;
+    }
+
+   private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::array<char, 16> m_bytes{};
+    std::size_t m_length = kNone;
+    bool m_enabled = true;
+  };
+
   // One field and what its steps need.
   struct FieldPlan {
     int n;
@@ -64,6 +97,7 @@ class CRecordCheckSet {
     int nifMask;                // tax-id classes of a special check that names them, or -1
     std::string_view fixed;     // the fixed value
     CTableAnswers tableAnswers;
+    CPassedValue passed;
   };
 
   // One step of a field, in the order the steps of a record run.

@@ -4,6 +4,7 @@
 
 #include "engine/bank_account.h"
 #include "engine/byte_set.h"
+#include "engine/byte_words.h"
 #include "engine/check_util.h"
 #include "engine/field_text.h"
 #include "engine/nif.h"
@@ -70,7 +71,8 @@ template <class ClassOf>
 bool AdmittedByMask(int mask, std::string_view value, bool blank, ClassOf classOf) {
   if (blank) return true;
   if (mask > kPlainMaskLimit) {
-    if (value == kPlaceholderNif) return false;
+    if (value.size() == kPlaceholderNif.size() && byte_words::Same(value.data(), kPlaceholderNif.data(), value.size()))
+      return false;
     mask -= kMaskOffset;
   }
   return nif::MaskAdmits(mask, classOf());

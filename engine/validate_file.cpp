@@ -186,6 +186,7 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
   auto line = [&](std::string_view record, std::int64_t at) {
     const int number = ++found.lines;
     const char type = record[0];
+    CRecordCheckSet::KnownAmounts amounts;
     if (!orderDone) {
       last = type;
       found.orderKey = OrderStep(record, previous);
@@ -207,10 +208,16 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
         if (found.mismatchRecord) countDone = true;
       } else if (type == '2') {
         ++sums.count;
-        sums.amount += SignedField(FieldText(record, kRecipientFields, kMoneyAmount));
-        sums.amount += SignedField(FieldText(record, kRecipientFields, kKindValue));
-        sums.withholding += FieldNumber(FieldText(record, kRecipientFields, kMoneyWithholding));
-        sums.withholding += FieldNumber(FieldText(record, kRecipientFields, kKindWithholding));
+        // Read once, for the record pass as well.
+        amounts.known = true;
+        amounts.money = SignedField(FieldText(record, kRecipientFields, kMoneyAmount));
+        amounts.kind = SignedField(FieldText(record, kRecipientFields, kKindValue));
+        amounts.moneyWithholding = FieldNumber(FieldText(record, kRecipientFields, kMoneyWithholding));
+        amounts.kindWithholding = FieldNumber(FieldText(record, kRecipientFields, kKindWithholding));
+        sums.amount += amounts.money;
+        sums.amount += amounts.kind;
+        sums.withholding += amounts.moneyWithholding;
+        sums.withholding += amounts.kindWithholding;
         found.lastRecipientNif.assign(FieldText(record, kRecipientFields, kDeclarantNifField));
         if (!found.mismatchRecord && DeclarantKey(record) != sums.key) {
           found.mismatchRecord = number;
@@ -225,7 +232,7 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
     if (holding) {
       m_nRecord = number;
       if (type == '2') m_szDeclarantNif.assign(FieldText(record, kRecipientFields, kDeclarantNifField));
-      checkSet.ValidateRecord(record);
+      checkSet.ValidateRecord(record, amounts);
       found.recordsHeld = number;
     }
   };
