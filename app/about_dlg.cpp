@@ -5,23 +5,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/qt_text.h"
+#include "platform/qt_print/qt_text.h"
 #include "resources/shell_strings.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   namespace text = shell_strings;
-  setWindowTitle(QtText(text::kAboutCaption));
+  setWindowTitle(qt_print::FromCp1252(text::kAboutCaption));
   auto* column = new QVBoxLayout(this);
-  auto* title = new QLabel(QtText(text::kAboutTitle), this);
+  auto* title = new QLabel(qt_print::FromCp1252(text::kAboutTitle), this);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
   column->addWidget(title);
-  auto* body = new QLabel(QtText(text::kAboutText), this);
+  auto* body = new QLabel(qt_print::FromCp1252(text::kAboutText), this);
   body->setWordWrap(true);
   column->addWidget(body);
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QtText(text::kOk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(qt_print::FromCp1252(text::kOk), QDialogButtonBox::AcceptRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   column->addWidget(buttons);
 }

@@ -19,9 +19,9 @@
 #include "app/lock_keys.h"
 #include "app/message_box.h"
 #include "app/qel_view.h"
-#include "app/qt_text.h"
 #include "engine/work_file.h"
 #include "platform/files.h"
+#include "platform/qt_print/qt_text.h"
 #include "print/print_view.h"
 #include "resources/printmod_strings.h"
 #include "resources/shell_strings.h"
@@ -32,7 +32,7 @@ namespace text = shell_strings;
 
 // A lock pane shows its name while the key is on, nothing otherwise.
 void ShowLockState(QLabel* pane, std::string_view name, const std::optional<bool>& on) {
-  pane->setText(on.value_or(false) ? QtText(name) : QString());
+  pane->setText(on.value_or(false) ? qt_print::FromCp1252(name) : QString());
 }
 
 QLabel* AddLockPane(QStatusBar* bar) {
@@ -45,7 +45,7 @@ QLabel* AddLockPane(QStatusBar* bar) {
 
 // A pane is as wide as its text.
 void FitPane(QLabel* pane, std::string_view text) {
-  pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QtText(text)) + 2 * pane->frameWidth() + 4);
+  pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(qt_print::FromCp1252(text)) + 2 * pane->frameWidth() + 4);
 }
 
 }  // namespace
@@ -60,12 +60,12 @@ CMainFrame::CMainFrame(CDoc* doc) : m_pDocument(doc), m_pView(new CQelView(doc))
 CMainFrame::~CMainFrame() = default;
 
 QAction* CMainFrame::AddCommand(int id, std::string_view label, std::string_view prompt) {
-  auto* action = new QAction(QtText(label), this);
+  auto* action = new QAction(qt_print::FromCp1252(label), this);
   action->setData(id);
   if (!prompt.empty()) {
     const std::size_t split = prompt.find('\n');
-    action->setStatusTip(QtText(prompt.substr(0, split)));
-    if (split != std::string_view::npos) action->setToolTip(QtText(prompt.substr(split + 1)));
+    action->setStatusTip(qt_print::FromCp1252(prompt.substr(0, split)));
+    if (split != std::string_view::npos) action->setToolTip(qt_print::FromCp1252(prompt.substr(split + 1)));
   }
   m_commands[id] = action;
   return action;
@@ -133,20 +133,20 @@ void CMainFrame::CreateMenus() {
   addAction(print);
 
   QMenuBar* bar = menuBar();
-  QMenu* file = bar->addMenu(QtText(text::kMenuFile));
+  QMenu* file = bar->addMenu(qt_print::FromCp1252(text::kMenuFile));
   file->addAction(Command(kCmdFileOpen));
-  QMenu* records = file->addMenu(QtText(text::kMenuRecord));
+  QMenu* records = file->addMenu(qt_print::FromCp1252(text::kMenuRecord));
   records->addActions({Command(kCmdRecordNext), Command(kCmdRecordPrev), Command(kCmdRecordFirst),
                        Command(kCmdRecordLast)});
   file->addSeparator();
   file->addAction(Command(kCmdPrintSetup));
   file->addSeparator();
   file->addAction(quit);
-  QMenu* view = bar->addMenu(QtText(text::kMenuView));
+  QMenu* view = bar->addMenu(qt_print::FromCp1252(text::kMenuView));
   view->addActions({toolBar, statusBarItem});
-  QMenu* utilities = bar->addMenu(QtText(text::kMenuUtilities));
+  QMenu* utilities = bar->addMenu(qt_print::FromCp1252(text::kMenuUtilities));
   utilities->addAction(Command(kCmdSupport));
-  QMenu* helpMenu = bar->addMenu(QtText(text::kMenuHelp));
+  QMenu* helpMenu = bar->addMenu(qt_print::FromCp1252(text::kMenuHelp));
   helpMenu->addActions({Command(kCmdHelpTopics), Command(kCmdAppAbout)});
   for (QMenu* menu : {file, records, view, utilities, helpMenu})
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
@@ -177,7 +177,7 @@ void CMainFrame::CreateStatusBar() {
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
   // The idle prompt; the commands' prompts pass over it while the pointer
   // rests on them.
-  bar->addWidget(new QLabel(QtText(text::kReady), bar), 1);
+  bar->addWidget(new QLabel(qt_print::FromCp1252(text::kReady), bar), 1);
   m_paneCaps = AddLockPane(bar);
   m_paneNum = AddLockPane(bar);
   m_paneScroll = AddLockPane(bar);

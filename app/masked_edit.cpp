@@ -9,8 +9,8 @@
 
 #include "app/beep.h"
 #include "app/int_value.h"
-#include "app/qt_text.h"
 #include "platform/cp1252.h"
+#include "platform/qt_print/qt_text.h"
 
 namespace {
 
@@ -358,7 +358,7 @@ void CMaskedEdit::FormatFixedDecimals() {
   if (static_cast<int>(t.size()) < m_nMaxLength) SetTextAndCaret(fillTo(t), -1);
 }
 
-void CMaskedEdit::RefreshText() { m_strText = Cp1252Text(text()); }
+void CMaskedEdit::RefreshText() { m_strText = qt_print::ToCp1252(text()); }
 
 int CMaskedEdit::CountSlashes() const {
   int n = 0;
@@ -380,7 +380,7 @@ int CMaskedEdit::SelectionEnd() const {
 }
 
 void CMaskedEdit::SetTextAndCaret(const std::string& text, int caret) {
-  setText(QtText(text));
+  setText(qt_print::FromCp1252(text));
   setCursorPosition(caret < 0 ? static_cast<int>(text.size()) : caret);
   m_strText = text;
 }
@@ -392,6 +392,6 @@ void CMaskedEdit::Enter(char c, QKeyEvent* event) {
   }
   if (m_bUpperCaseStyle) c = platform::Cp1252Upper(c);
   QKeyEvent entered(QEvent::KeyPress, event->key(), event->modifiers() & ~Qt::KeypadModifier,
-                    QtText(std::string_view(&c, 1)));
+                    qt_print::FromCp1252(std::string_view(&c, 1)));
   QLineEdit::keyPressEvent(&entered);
 }

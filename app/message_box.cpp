@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/display.h"
-#include "app/qt_text.h"
 #include "platform/cp1252.h"
+#include "platform/qt_print/qt_text.h"
 #include "resources/printmod_strings.h"
 
 namespace {
@@ -35,8 +35,8 @@ void ShowMessageBox(std::string_view text, bool stop) {
     WriteMessageLine(text);
     return;
   }
-  QMessageBox box(stop ? QMessageBox::Critical : QMessageBox::NoIcon, QtText(printmod_strings::kAppTitle),
-                  QtText(text), QMessageBox::Ok);
+  QMessageBox box(stop ? QMessageBox::Critical : QMessageBox::NoIcon, qt_print::FromCp1252(printmod_strings::kAppTitle),
+                  qt_print::FromCp1252(text), QMessageBox::Ok);
   box.exec();
 }
 

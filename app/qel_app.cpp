@@ -14,11 +14,11 @@
 #include "app/qel_view.h"
 #include "print/layout_source_settings.h"
 #include "app/qt_spanish.h"
-#include "app/qt_text.h"
 #include "engine/check_util.h"
 #include "engine/format_thousands.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/qt_print/qt_text.h"
 #include "print/compression_library.h"
 #include "print/form_background_files.h"
 #include "print/print_view.h"
@@ -99,7 +99,7 @@ bool CQelApp::InitInstance() {
   }
   // Profile settings (QSettings) live under the key "ZORV" and the title.
   QCoreApplication::setOrganizationName(QStringLiteral("ZORV"));
-  QCoreApplication::setApplicationName(QtText(printmod_strings::kAppTitle));
+  QCoreApplication::setApplicationName(qt_print::FromCp1252(printmod_strings::kAppTitle));
 
   const std::optional<std::string> document = DocumentToOpen(m_args);
   ReadCommandLine();

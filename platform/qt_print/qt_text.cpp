@@ -11,4 +11,15 @@ QString FromCp1252(std::string_view text) {
   return out;
 }
 
+std::string ToCp1252(const QString& text) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(text.size()));
+  for (QChar ch : text) {
+    unsigned char byte = '?';
+    if (!platform::UnicodeToCp1252(ch.unicode(), byte)) byte = '?';
+    out += static_cast<char>(byte);
+  }
+  return out;
+}
+
 }  // namespace qt_print

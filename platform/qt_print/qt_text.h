@@ -1,10 +1,16 @@
 #pragma once
-// Windows-1252 text as Qt's Unicode text.
+// The programs keep their texts as Windows-1252 bytes; Qt shows and prints
+// Unicode.
 #include <QString>
+#include <string>
 #include <string_view>
 
 namespace qt_print {
 
 QString FromCp1252(std::string_view text);
+
+// The Windows-1252 bytes of a text from Qt; a character the code page lacks
+// becomes "?".
+std::string ToCp1252(const QString& text);
 
 }  // namespace qt_print

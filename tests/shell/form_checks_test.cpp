@@ -11,7 +11,7 @@
 #include "app/masked_edit.h"
 #include "app/message_box.h"
 #include "app/qel_view.h"
-#include "app/qt_text.h"
+#include "platform/qt_print/qt_text.h"
 #include "tests/print/qt_application.h"
 
 namespace {
@@ -72,12 +72,12 @@ class FormFields : public ::testing::Test {
   static std::string Leave(CMaskedEdit* field, const std::string& typed) {
     field->clear();
     for (char c : typed) {
-      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QtText(std::string_view(&c, 1)));
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, qt_print::FromCp1252(std::string_view(&c, 1)));
       QApplication::sendEvent(field, &key);
     }
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(field, &out);
-    return Cp1252Text(field->text());
+    return qt_print::ToCp1252(field->text());
   }
 
   CQelView view{nullptr};
