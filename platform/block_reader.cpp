@@ -3,8 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/regular_file.h"
 
 namespace {
 constexpr std::size_t kPageSize = 4096;
@@ -17,15 +18,8 @@ CBlockReader::~CBlockReader() { Close(); }
 
 bool CBlockReader::Open(const std::string& path) {
   Close();
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  m_fd = fd;
-  m_length = st.st_size;
+  m_fd = OpenRegularFile(path, O_RDONLY, 0, &m_length);
+  if (m_fd < 0) return false;
   m_pos = 0;
   m_failed = false;
   return true;

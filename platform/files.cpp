@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/regular_file.h"
+
 namespace platform {
 
 namespace {
@@ -16,14 +18,7 @@ namespace {
 // opening some devices already acts.
 int OpenOutput(const std::string& path, int flags) {
   if (path.empty() || !IsRegularOrAbsent(path)) return -1;
-  int fd = ::open(path.c_str(), flags | O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+  return OpenRegularFile(path, flags | O_WRONLY | O_NOFOLLOW | O_NOCTTY, 0666);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -64,12 +59,10 @@ bool CanOpenForReading(const std::string& path) {
   // A device is not opened at all: opening some of them already acts.
   struct stat named {};
   if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return false;
-  struct stat st {};
-  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   ::close(fd);
-  return regular;
+  return true;
 }
 
 CWriteFile::~CWriteFile() { Close(); }

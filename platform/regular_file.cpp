@@ -9,7 +9,8 @@ namespace {
 
 // Opens the path and keeps the descriptor only when it is a regular file;
 // -1 with errno set otherwise (EINVAL for a file that is not regular).
-int OpenRegular(CFileCalls& calls, const std::string& path, int flags, unsigned mode) {
+int OpenRegular(CFileCalls& calls, const std::string& path, int flags, unsigned mode,
+                std::int64_t* length = nullptr) {
   const int fd = calls.Open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
   if (fd < 0) return -1;
   struct stat st {};
@@ -20,13 +21,14 @@ int OpenRegular(CFileCalls& calls, const std::string& path, int flags, unsigned 
     errno = error;
     return -1;
   }
+  if (length) *length = st.st_size;
   return fd;
 }
 
 }  // namespace
 
-int OpenRegularFile(const std::string& path, int flags, unsigned mode) {
-  return OpenRegular(CFileCalls::System(), path, flags, mode);
+int OpenRegularFile(const std::string& path, int flags, unsigned mode, std::int64_t* length) {
+  return OpenRegular(CFileCalls::System(), path, flags, mode, length);
 }
 
 CRegularFile::~CRegularFile() {

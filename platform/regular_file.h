@@ -11,8 +11,8 @@
 
 // Opens the path with the open(2) flags (O_NONBLOCK and O_CLOEXEC added) and
 // answers the descriptor, or -1 when it cannot be opened or is not a regular
-// file.
-int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0);
+// file. `length`, when given, receives the file's length at the open.
+int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0, std::int64_t* length = nullptr);
 
 class CRegularFile {
  public:

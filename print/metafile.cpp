@@ -2,21 +2,22 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/regular_file.h"
 
 namespace {
 
 // Far beyond any form background; a larger file is not read into memory.
-constexpr off_t kMaxMetafileBytes = 64 << 20;
+constexpr std::int64_t kMaxMetafileBytes = 64 << 20;
 
 bool ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  std::int64_t length = 0;
+  const int fd = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW, 0, &length);
   if (fd < 0) return false;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxMetafileBytes;
+  bool ok = length <= kMaxMetafileBytes;
   if (ok) {
-    bytes.resize(static_cast<std::size_t>(st.st_size));
+    bytes.resize(static_cast<std::size_t>(length));
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
