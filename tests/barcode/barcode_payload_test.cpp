@@ -145,6 +145,13 @@ TEST(CompressionLibrary, MissingPluginOrExport) {
   const char* key = nullptr;
   EXPECT_FALSE(BuildPayload("text", kNif, 'E', notLoadable, payload, key));
   EXPECT_STREQ(key, "90012");
+
+  // The message of that key names the file the user has to look for.
+  const std::string messages = ReadFile(SourceDir() + "support/ERROR847.TXT");
+  const std::size_t line = messages.find("\r\n90012   ");
+  ASSERT_NE(line, std::string::npos);
+  const std::string text = messages.substr(line + 2, messages.find("\r\n", line + 2) - line - 2);
+  EXPECT_NE(text.find(CCompressionLibrary::kFileName), std::string::npos) << text;
 }
 
 // The source text of a clean filing of one declarant and `recipients`.
