@@ -1,5 +1,6 @@
 #include "print/metafile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,6 +31,27 @@ bool ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes) 
   }
   ::close(fd);
   return ok;
+}
+
+// Centres a span of `size` on [lo, hi].
+void Centre(int& lo, int& hi, int size) {
+  lo = (lo + hi - size) / 2;
+  hi = lo + size;
+}
+
+// Puts a span of `size` at the start (0), the middle (1) or the end (2) of
+// [lo, hi], cut to it.
+void PlaceSpan(int& lo, int& hi, int size, int where) {
+  const int first = lo;
+  const int last = hi;
+  if (where == 0)
+    hi = lo + size;
+  else if (where == 1)
+    Centre(lo, hi, size);
+  else
+    lo = hi - size;
+  lo = std::max(lo, first);
+  hi = std::min(hi, last);
 }
 
 }  // namespace
@@ -64,43 +86,17 @@ void CMetaFile::FitRect(gdi::Rect& rect, gdi::Size size, int alignment) {
   const int cx = size.cx;
   const int cy = size.cy;
   if (alignment >= 1 && alignment <= 9) {
-    const gdi::Rect old = rect;
-    const int row = (alignment - 1) / 3;     // 0 top, 1 middle, 2 bottom
-    const int column = (alignment - 1) % 3;  // 0 left, 1 centre, 2 right
-    if (row == 0) {
-      rect.bottom = rect.top + cy;
-    } else if (row == 1) {
-      rect.top = (rect.top + rect.bottom - cy) / 2;
-      rect.bottom = rect.top + cy;
-    } else {
-      rect.top = rect.bottom - cy;
-    }
-    if (column == 0) {
-      rect.right = rect.left + cx;
-    } else if (column == 1) {
-      rect.left = (rect.left + rect.right - cx) / 2;
-      rect.right = rect.left + cx;
-    } else {
-      rect.left = rect.right - cx;
-    }
-    if (rect.left < old.left) rect.left = old.left;
-    if (rect.right > old.right) rect.right = old.right;
-    if (rect.top < old.top) rect.top = old.top;
-    if (rect.bottom > old.bottom) rect.bottom = old.bottom;
+    PlaceSpan(rect.top, rect.bottom, cy, (alignment - 1) / 3);  // top, middle, bottom
+    PlaceSpan(rect.left, rect.right, cx, (alignment - 1) % 3);  // left, centre, right
   } else if (alignment == 11) {
     const long long width = rect.right - rect.left;
     const long long height = rect.bottom - rect.top;
     const bool fitHeight = width * cy > height * cx;
     if ((fitHeight ? cy : cx) == 0) return;  // a picture without an aspect to keep
-    if (fitHeight) {
-      const int w = static_cast<int>(height * cx / cy);
-      rect.left = (rect.left + rect.right - w) / 2;
-      rect.right = rect.left + w;
-    } else {
-      const int h = static_cast<int>(width * cy / cx);
-      rect.top = (rect.top + rect.bottom - h) / 2;
-      rect.bottom = rect.top + h;
-    }
+    if (fitHeight)
+      Centre(rect.left, rect.right, static_cast<int>(height * cx / cy));
+    else
+      Centre(rect.top, rect.bottom, static_cast<int>(width * cy / cx));
   }
 }
 
