@@ -36,6 +36,17 @@ bool NoDisplay() {
          platform == "minimal";
 }
 
+// A printer for the queue as the queue is set: Qt keeps its own page size
+// and one-sided printing for any queue, so the queue's default paper and
+// duplex are taken over here and the printer checks see them.
+std::unique_ptr<QPrinter> PrinterAsSet(const QPrinterInfo& info) {
+  auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  const QPageSize paper = info.defaultPageSize();
+  if (paper.isValid()) printer->setPageSize(paper);
+  printer->setDuplex(info.defaultDuplexMode());
+  return printer;
+}
+
 }  // namespace
 
 gdi::DeviceMode DeviceModeOf(const QPrinter& printer) {
@@ -55,8 +66,7 @@ gdi::PrinterInfo PrinterInfoOf(const QPrinterInfo& info) {
   // CUPS queues have no port; the location, when the queue has one, says
   // where the printer stands, else the queue is named again.
   p.portName = (info.location().isEmpty() ? info.printerName() : info.location()).toStdString();
-  const QPrinter printer(info, QPrinter::HighResolution);
-  p.devMode = DeviceModeOf(printer);
+  p.devMode = DeviceModeOf(*PrinterAsSet(info));
   return p;
 }
 
@@ -102,7 +112,7 @@ std::unique_ptr<gdi::DeviceContext> QtPrinterSource::CreateDC(const gdi::Printer
     return std::make_unique<QtPrintDC>(std::move(chosen_));
   const QPrinterInfo found = QPrinterInfo::printerInfo(QString::fromStdString(info.deviceName));
   if (found.isNull()) return nullptr;
-  auto printer = std::make_unique<QPrinter>(found, QPrinter::HighResolution);
+  auto printer = PrinterAsSet(found);
   if (!printer->isValid()) return nullptr;
   return std::make_unique<QtPrintDC>(std::move(printer));
 }

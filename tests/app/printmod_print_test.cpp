@@ -102,25 +102,33 @@ TEST(PrintmodPrints, EveryCopyOnTheQueueByName) {
   }
 }
 
-// Without a printer nothing prints, and the run says so: the listing keeps
-// the key and no status file claims a success.
+// Without a printer that can print the form nothing prints, and the run says
+// so: the listing keeps the key and no status file claims a success.
 TEST(PrintmodPrints, NoPrinterLeavesNoSuccess) {
   // A CUPS server that does not exist: no queue, no default printer.
   const std::vector<std::string> noCups = {"CUPS_SERVER=/nonexistent/cups.sock", "PRINTER"};
+  const std::string letterQueue(kLetterQueue);
   const struct {
     std::string name;
     std::vector<std::string> args;
+    std::vector<std::string> env;
+    std::string queue;  // the test queue the run needs, if any
     std::string key;
   } cases[] = {
-      {"named printer missing", {"/E:filing.txt", "/I:NO_SUCH_QUEUE", "/R:list.txt"}, "90017"},
-      {"no default printer", {"/E:filing.txt", "/R:list.txt"}, "IMPSIN"},
+      {"named printer missing", {"/E:filing.txt", "/I:NO_SUCH_QUEUE", "/R:list.txt"}, noCups, "", "90017"},
+      {"no default printer", {"/E:filing.txt", "/R:list.txt"}, noCups, "", "IMPSIN"},
+      {"queue set to Letter", {"/E:filing.txt", "/I:" + letterQueue, "/R:list.txt"}, {}, letterQueue, "90002"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (!c.queue.empty() && !TestQueueReady(c.queue)) {
+      std::printf("skipped: %s\n", NoTestQueueMessage(c.queue).c_str());
+      continue;
+    }
     PrintSandbox box;
     WriteFile(box.cwd / "filing.txt", FilingBytes(CleanFiling(2)));
     WriteFile(box.cwd / "list.RST", "an earlier run's status");
-    const ProgramResult r = box.Run(c.args, noCups);
+    const ProgramResult r = box.Run(c.args, c.env);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(ReadFile(box.cwd / "list.txt").substr(0, c.key.size() + 1), c.key + " ");
     EXPECT_FALSE(FileExists(box.cwd / "list.RST"));

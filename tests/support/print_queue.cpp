@@ -3,23 +3,27 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <map>
+
 #include "engine/check_util.h"
 #include "engine/declaration_id_scheme.h"
 #include "tests/support/run_program.h"
 
-bool TestQueueReady() {
-  static const bool ready = [] {
-    const std::string queue(kTestQueue);
+bool TestQueueReady(std::string_view name) {
+  static std::map<std::string, bool, std::less<>> known;
+  if (const auto it = known.find(name); it != known.end()) return it->second;
+  const bool ready = [queue = std::string(name)] {
     const std::string printer = CommandOutput("lpstat -p " + queue + " 2>/dev/null");
     const std::string accepting = CommandOutput("lpstat -a " + queue + " 2>/dev/null");
     return printer.find("enabled") != std::string::npos && printer.find("disabled") == std::string::npos &&
            accepting.find("not accepting") == std::string::npos && accepting.find("accepting") != std::string::npos;
   }();
+  known.emplace(std::string(name), ready);
   return ready;
 }
 
-std::string NoTestQueueMessage() {
-  return "no print queue " + std::string(kTestQueue) + ": run tests/print/cups_setup.sh as root to add it";
+std::string NoTestQueueMessage(std::string_view queue) {
+  return "no print queue " + std::string(queue) + ": run tests/print/cups_setup.sh as root to add it";
 }
 
 std::string TestQueueAsDefault() { return "PRINTER=" + std::string(kTestQueue); }

@@ -6,11 +6,13 @@
 #include <string_view>
 
 inline constexpr std::string_view kTestQueue = "FORM847_PDF";
+// A queue of the same kind set to Letter paper, which printmod refuses.
+inline constexpr std::string_view kLetterQueue = "FORM847_LETTER";
 
 // True when the queue exists, is enabled and accepts jobs.
-bool TestQueueReady();
-// Why a run that prints is skipped.
-std::string NoTestQueueMessage();
+bool TestQueueReady(std::string_view queue = kTestQueue);
+// Why a run that prints on the queue is skipped.
+std::string NoTestQueueMessage(std::string_view queue = kTestQueue);
 // The environment entry that makes the queue the default printer of a run.
 std::string TestQueueAsDefault();
 // The directory where cups-pdf writes the PDF of a job of this user.
