@@ -43,7 +43,9 @@ int FindSwitch(std::string_view commandLine, std::string_view switchText) {
   bool quoted = false;
   for (std::size_t i = 0; i < commandLine.size(); ++i) {
     if (commandLine[i] == '"') {
-      quoted = !quoted;
+      // A quote that no later quote closes opens no span: it is a character
+      // of its value (a value of one quote, a quote inside a value).
+      if (quoted || commandLine.find('"', i + 1) != std::string_view::npos) quoted = !quoted;
       continue;
     }
     if (quoted || i + switchText.size() > commandLine.size()) continue;

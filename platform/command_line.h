@@ -15,8 +15,8 @@ std::string BuildCommandLine(std::string_view programToken, const std::vector<st
                              std::string_view switchLetters);
 
 // Position of the first occurrence of the switch text (such as "/E:"),
-// compared case-insensitively and only outside double-quoted spans; -1 when
-// absent.
+// compared case-insensitively and only outside double-quoted spans (a quote
+// that no later quote closes opens none); -1 when absent.
 int FindSwitch(std::string_view commandLine, std::string_view switchText);
 
 // Removes leading and trailing blanks, tabs, CR, LF, VT and FF.

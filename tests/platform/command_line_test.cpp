@@ -26,6 +26,9 @@ TEST(FindSwitch, CaseInsensitiveAndOutsideQuotes) {
   EXPECT_EQ(platform::FindSwitch("checkmod /e:x", "/E:"), 9);
   EXPECT_EQ(platform::FindSwitch("checkmod /E:\"/a/R:b\" /R:c", "/R:"), 21);
   EXPECT_EQ(platform::FindSwitch("checkmod /E:x", "/R:"), -1);
+  // A lone quote, as a value or inside one, hides no later switch.
+  EXPECT_EQ(platform::FindSwitch("printmod /R:\" /I:q", "/I:"), 14);
+  EXPECT_EQ(platform::FindSwitch("checkmod /R:a\"b /F:c", "/F:"), 16);
 }
 
 TEST(TrimWhite, RemovesAllWhiteKinds) { EXPECT_EQ(platform::TrimWhite(" \t\r\n\v\fa b\f\v\n\r\t "), "a b"); }
