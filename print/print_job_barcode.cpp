@@ -60,7 +60,13 @@ void CPrintJob::WritePdfDataFile() {
 bool CPrintJob::BuildBarcodePayload() {
   m_barcode.m_payload.clear();
   std::string source;
-  if (!ReadBarcodeSource(m_barcode.m_strPdfFile, source) || source.empty()) return false;
+  // The source was written whole before the job began; one that is gone or
+  // cannot be read now is reported as a source not written, so that the
+  // failure has its key in the listing.
+  if (!ReadBarcodeSource(m_barcode.m_strPdfFile, source) || source.empty()) {
+    m_engine.ReportError("ERRFPDF");
+    return false;
+  }
   CCompressionLibrary plugin(m_engine.Host().GetModuleDir());
   BarcodePayload payload;
   const char* key = nullptr;

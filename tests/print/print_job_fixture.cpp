@@ -99,6 +99,7 @@ std::vector<std::string> PrintJobFixture::Print(const std::vector<std::string>& 
   WriteFile(dir / "filing.txt", FilingBytes(records));
   WriteFile(dir / "listing.txt", "");
   job.WritePdfDataFile();
+  if (afterSource) afterSource(*this);
   job.PrintFiling();
   engine.CloseListing();
   std::vector<std::string> keys;

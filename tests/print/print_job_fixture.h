@@ -2,6 +2,7 @@
 // A print job on recording device contexts: printers of our own, a progress
 // dialog that records its texts, a program directory with small form
 // backgrounds and a message file that echoes the keys.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,8 @@ class PrintJobFixture {
   const gdi::RecordingDC& Dc() const;
 
   TempDir dir;
+  // Runs after the barcode source is written and before the job prints.
+  std::function<void(PrintJobFixture&)> afterSource;
   std::string savedCwd;
   TestHost engineHost{dir.path()};
   CFilingEngine engine{engineHost};
