@@ -1,5 +1,5 @@
 #pragma once
-// The one command-line string of the original programs, rebuilt from argv.
+// The one command-line string a Windows program is handed, rebuilt from argv.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -25,7 +25,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes);
 // is ignored, as every deletion of the programs ignores it.
 void DeleteFileQuietly(const std::string& path);
 // True when the name is a regular file that can be opened for reading (a
-// directory, as on the original platform, cannot).
+// directory cannot, as on Windows).
 bool CanOpenForReading(const std::string& path);
 
 // One file being written: created (or truncated) or opened to append, then

@@ -1,5 +1,5 @@
 #pragma once
-// Buffered reading of a file with the line rules of the original text mode:
+// Buffered reading of a file with the line rules of Windows text mode:
 // a line ends at LF, a CR directly before that LF is dropped (a CR anywhere
 // else stays in the line), and a 0x1A byte ends the file as far as line reads
 // are concerned. Positions are raw byte offsets, so a caller can remember where

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Width of the page's window: the original's 1024 less the width of a
-// horizontal scroll-bar thumb on its platform.
+// Width of the page's window: 1024 less the width of a horizontal
+// scroll-bar thumb on Windows.
 constexpr int kScrollThumbWidth = 17;
 constexpr int kWindowWidth = 1024 - kScrollThumbWidth;
 constexpr int kWindowHeight = 768;

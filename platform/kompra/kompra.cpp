@@ -1,5 +1,5 @@
 // The compression plug-in that printmod loads beside itself at run time, in
-// place of the compression library of the original platform. Its one export,
+// place of the Windows compression library. Its one export,
 // "Comprimir", packs one block of the barcode source with zlib.
 //
 // The caller hands over NUL-terminated texts only: the input block, and an
