@@ -6,6 +6,8 @@
 #   bash tools/shell_screenshots.sh [build dir] [picture dir]
 #
 # The build dir defaults to build-rel, the pictures go to shots/ in it.
+# Only the picture test runs: on a real display the other shell tests would
+# open the print dialog where no default printer exists, and wait for a click.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-rel}
@@ -16,5 +18,5 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: bash scripts/setu
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY FORM847_SHOT_DIR="$shots" QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$tests"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$tests" --gtest_filter='Screenshots.*'
 ls -1 "$shots"/*.png
