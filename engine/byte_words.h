@@ -51,6 +51,33 @@ inline bool AllZerosOrBlanks(std::string_view text, std::size_t before) {
   return All(text, before, Repeat(0x10), Repeat('0'));
 }
 
+// True when each of the word's eight bytes is a capital "A" to "Z" or a blank.
+constexpr bool CapitalsOrBlanks(std::uint64_t w) {
+  constexpr std::uint64_t kHigh = Repeat(0x80);
+  if (w & kHigh) return false;
+  // Bytes below 0x80 carry nothing into the next byte in these sums.
+  const std::uint64_t capital = (w + Repeat(0x80 - 'A')) & ~(w + Repeat(0x80 - 'Z' - 1));
+  const std::uint64_t t = w ^ Repeat(' ');
+  const std::uint64_t blank = ~(((t & Repeat(0x7F)) + Repeat(0x7F)) | t);
+  return ((capital | blank) & kHigh) == kHigh;
+}
+
+// True when some byte of the text may be a digit "1" to "9": every such
+// byte is found, and a few others may be taken for one (bytes with the high
+// bit set are judged by their other seven).
+inline bool MayHoldNonZeroDigit(std::string_view text) {
+  std::uint64_t found = 0;
+  std::size_t i = 0;
+  auto judge = [&found](std::uint64_t w) {
+    w &= Repeat(0x7F);  // so that the sums below carry nothing into the next byte
+    found |= (w + Repeat(0x80 - '1')) & ~(w + Repeat(0x80 - '9' - 1)) & Repeat(0x80);
+  };
+  for (; i + 8 <= text.size(); i += 8) judge(Load(text.data() + i));
+  for (; i < text.size(); ++i)
+    if (text[i] >= '1' && text[i] <= '9') return true;
+  return found != 0;
+}
+
 // True when the n bytes (at most 16) at a and b are the same: two words, the
 // second overlapping the first, or the bytes of a shorter text one by one.
 inline bool Same(const char* a, const char* b, std::size_t n) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/byte_set.h"
+#include "engine/byte_words.h"
 #include "engine/declaration_id_scheme.h"
 #include "platform/ascii.h"
 
@@ -49,7 +50,15 @@ bool CCheckUtil::IsZeroAmount(std::string_view text) {
   return text.find_first_not_of('0', 1) == std::string_view::npos;
 }
 
-bool CCheckUtil::IsAlphaSet(std::string_view text) { return kAlphaSet.ContainsAll(text); }
+bool CCheckUtil::IsAlphaSet(std::string_view text) {
+  // Words of capitals and blanks, as most names are made of, pass at once;
+  // any other word is judged byte by byte.
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8)
+    if (!byte_words::CapitalsOrBlanks(byte_words::Load(text.data() + i)) && !kAlphaSet.ContainsAll(text.substr(i, 8)))
+      return false;
+  return kAlphaSet.ContainsAll(text.substr(i));
+}
 
 bool CCheckUtil::IsAlnumSet(std::string_view text) { return kAlnumSet.ContainsAll(text); }
 

@@ -45,26 +45,19 @@ void AppendListingEntry(std::string& out, std::string_view key, std::string_view
 
 void AppendRecordHeader(std::string& out, int record, std::string_view nif, std::string_view name,
                         const std::string* declarantNif) {
-  AppendDecimal(out, record, 6);
-  // The rest is sized first and copied in, piece by piece.
   const std::size_t declarant = declarantNif ? declarantNif->size() + 3 : 0;
-  const std::size_t at = out.size();
-  out.resize(at + 1 + nif.size() + 1 + name.size() + declarant + kLineEnd.size());
-  char* p = out.data() + at;
-  auto put = [&p](std::string_view piece) {
-    piece.copy(p, piece.size());
-    p += piece.size();
-  };
-  put(" ");
-  put(nif);
-  put(" ");
-  put(name);
+  out.reserve(out.size() + 8 + 1 + nif.size() + 1 + name.size() + declarant + kLineEnd.size());
+  AppendDecimal(out, record, 6);
+  out += ' ';
+  out += nif;
+  out += ' ';
+  out += name;
   if (declarantNif) {
-    put(" (");
-    put(*declarantNif);
-    put(")");
+    out += " (";
+    out += *declarantNif;
+    out += ')';
   }
-  put(kLineEnd);
+  out += kLineEnd;
 }
 
 std::uint64_t CListingEntryMemo::KeyBytes(std::string_view key) {
@@ -106,7 +99,7 @@ const std::string& CListingEntryMemo::Keep(std::string_view key, std::string_vie
   return slot.entry;
 }
 
-bool CErrorListing::Append(const std::string& path, std::string_view bytes) {
+std::string* CErrorListing::Pending(const std::string& path) {
   if (path != m_strPath) {
     Close();
     m_strPath = path;
@@ -114,9 +107,18 @@ bool CErrorListing::Append(const std::string& path, std::string_view bytes) {
   }
   // Never created here: the drivers create the listing before any report.
   if (!m_bLost && !m_file.IsOpen() && !m_file.OpenToAppend(path)) m_bLost = true;
-  if (m_bLost) return false;
-  m_pending += bytes;
+  return m_bLost ? nullptr : &m_pending;
+}
+
+void CErrorListing::Appended() {
   if (m_pending.size() >= kFlushThreshold) Flush();
+}
+
+bool CErrorListing::Append(const std::string& path, std::string_view bytes) {
+  std::string* pending = Pending(path);
+  if (!pending) return false;
+  *pending += bytes;
+  Appended();
   return !m_bLost;
 }
 

@@ -67,6 +67,10 @@ class CErrorListing {
   // Appends bytes to the listing at `path`; false when it cannot be opened
   // or a write to it failed.
   bool Append(const std::string& path, std::string_view bytes);
+  // The same in two steps: the bytes that the listing at `path` will take,
+  // to append to (null when it takes nothing), then Appended once they are.
+  std::string* Pending(const std::string& path);
+  void Appended();
   // Writes out what is buffered and closes the file. False when the listing
   // at the path of the last append did not take everything appended to it.
   bool Close();

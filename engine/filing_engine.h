@@ -10,6 +10,7 @@
 #include "engine/code_tables.h"
 #include "engine/engine_host.h"
 #include "engine/error_listing.h"
+#include "engine/held_findings.h"
 #include "engine/message_file.h"
 #include "engine/table_code_memo.h"
 #include "platform/text_reader.h"
@@ -91,8 +92,10 @@ class CFilingEngine {
   virtual bool CheckCover() { return true; }
 
  private:
-  // Appends the bytes of a report to the listing, or holds them back.
-  void AppendToListing(std::string_view bytes);
+  // Where the bytes of a report go; then the listing writes them out when it
+  // has enough.
+  std::string& ListingBytes();
+  void ListingBytesAppended();
   // Every run reads the message file and the code tables afresh, once.
   void ForgetSupportFiles();
   // Reads the next line of the data file, cut when longer than a record.
@@ -107,6 +110,8 @@ class CFilingEngine {
   void Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFindings& found);
   // Reports what the sweep found, in pass order, and runs what is left.
   void ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found);
+  // Reports the held findings of the record pass.
+  void ReportHeld();
   bool CountPass();
 
   const CEngineHost& m_host;
@@ -115,8 +120,10 @@ class CFilingEngine {
   CListingEntryMemo m_entries;  // the entries of m_pMessages' texts
   std::unique_ptr<CCodeTables> m_pCodeTables;
   std::unique_ptr<CTableCodeMemo> m_pTableCodes;
-  std::string m_listingBuffer;  // reused for the bytes of each report
-  // While set, reports go to m_listingHeld instead of the listing.
+  std::string m_listingBuffer;  // the bytes of reports that the listing does not take
+  // While set, reports are held in m_held instead of being written;
+  // m_bHeldLost tells that one could not be held.
   bool m_bHoldListing = false;
-  std::string m_listingHeld;
+  bool m_bHeldLost = false;
+  CHeldFindings m_held;
 };

@@ -2,6 +2,7 @@
 // that is part of another may not exceed it.
 #include <array>
 
+#include "engine/byte_words.h"
 #include "engine/cross_field_rules.h"
 #include "engine/field_values.h"
 #include "engine/recipient_rules.h"
@@ -79,16 +80,19 @@ std::int64_t Sum(const BlockCounts& counts, int first, const std::array<int, 2>&
   return sum;
 }
 
-// True when every count of the block reads as 0: then no sum exceeds another.
+// True when every count of the block reads as 0, as it does when the block
+// holds no digit "1" to "9": then no sum exceeds another.
 bool AllCountsZero(const CRecordCheck& check, int first) {
-  return check.IsZerosOrBlanks(check.Fields(first, first + kBlockSize - 1));
+  return !byte_words::MayHoldNonZeroDigit(check.Fields(first, first + kBlockSize - 1));
 }
 
 void CheckCounts(const CRecordCheck& check, KeyList& keys, int first, const std::array<CountRule, 9>& rules) {
   if (AllCountsZero(check, first)) return;
   BlockCounts counts;
   // Counts are read here alone: straight from their one or two characters.
-  for (int i = 0; i < kBlockSize; ++i) counts[static_cast<std::size_t>(i)] = FieldNumber(check.Field(first + i));
+  std::int64_t any = 0;
+  for (int i = 0; i < kBlockSize; ++i) any |= counts[static_cast<std::size_t>(i)] = FieldNumber(check.Field(first + i));
+  if (any == 0) return;  // counts that read as 0 all the same
   for (const CountRule& r : rules)
     if (Sum(counts, first, r.greater) > Sum(counts, first, r.than)) AddKey(keys, check, r.finding);
 }

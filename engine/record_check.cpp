@@ -62,7 +62,9 @@ std::int64_t CRecordCheck::SignedValue(int n) const {
   constexpr std::size_t kDigits = 13;
   auto read = [this](int field) {
     const std::string_view v = Field(field);
-    return SignedAmount(v.substr(0, 1), v.size() > kDigits ? v.substr(v.size() - kDigits) : v);
+    const std::string_view digits = v.size() > kDigits ? v.substr(v.size() - kDigits) : v;
+    // Zeros and blanks alone, as most amounts are, read as 0 at once.
+    return IsZerosOrBlanks(digits) ? 0 : SignedAmount(v.substr(0, 1), digits);
   };
   if (n < 0 || n >= kMostFields) return read(n);
   const std::uint64_t bit = std::uint64_t{1} << n;

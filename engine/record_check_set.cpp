@@ -210,6 +210,8 @@ bool CRecordCheckSet::CheckSubkey(const TypePlan& plan, FieldPlan& field, std::s
   const std::string_view own = checker.Field(field.n);
   const std::size_t length = letter + own.copy(withKeyLetter.data() + letter, withKeyLetter.size() - letter);
   const std::string_view value(withKeyLetter.data(), length);
+  // These steps depend on the subkey and its key letter alone.
+  if (field.passedWithKeyLetter.Holds(value)) return false;
   bool failed = false;
   auto report = [&](std::string_view code) {
     ReportFieldKey(m_engine, header, record[0], field.n, code);
@@ -223,6 +225,7 @@ bool CRecordCheckSet::CheckSubkey(const TypePlan& plan, FieldPlan& field, std::s
   if ((HasText(def.m_strMin) || HasText(def.m_strMax)) && checker.CheckRange(value, def) != 1)
     report(kTableOrRangeCode);
   if (def.m_bMandatory && checker.CheckMandatory(value, def) != 1) report(kMandatoryCode);
+  if (!failed) field.passedWithKeyLetter.Keep(value);
   return failed;
 }
 
@@ -291,24 +294,31 @@ bool CRecordCheckSet::RunSteps(const TypePlan& plan, const std::vector<Step>& st
   return reported;
 }
 
-bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts& amounts) {
-  if (record.empty()) return true;
-  TypePlan* plan = nullptr;
-  switch (record[0]) {
+int CRecordCheckSet::PlanIndex(std::string_view record) {
+  switch (record.empty() ? '\0' : record[0]) {
     case '0':
-      plan = &m_plans[0];
-      break;
+      return 0;
     case '1':
-      plan = &m_plans[1];
-      break;
+      return 1;
     case '2':
-      plan = &m_plans[2];
-      break;
+      return 2;
     default:
-      return true;  // the order check lets no other type through
+      return -1;  // the order check lets no other type through
   }
-  const RecordHeader header{plan->mode, Columns(record, plan->nifFirst, plan->nifLast),
-                            Columns(record, plan->nameFirst, plan->nameLast)};
+}
+
+RecordHeader CRecordCheckSet::HeaderOf(std::string_view record) const {
+  const int i = PlanIndex(record);
+  if (i < 0) return {kModeFile, {}, {}};
+  const TypePlan& plan = m_plans[static_cast<std::size_t>(i)];
+  return {plan.mode, Columns(record, plan.nifFirst, plan.nifLast), Columns(record, plan.nameFirst, plan.nameLast)};
+}
+
+bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts& amounts) {
+  const int i = PlanIndex(record);
+  if (i < 0) return true;
+  TypePlan* plan = &m_plans[static_cast<std::size_t>(i)];
+  const RecordHeader header = HeaderOf(record);
   CRecordCheck& checker = *plan->checker;
   // Records of the scan's length have the format steps of most fields judged
   // by the column scan: a field fails when one of its columns was refused.

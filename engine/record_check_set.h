@@ -98,6 +98,7 @@ class CRecordCheckSet {
     std::string_view fixed;     // the fixed value
     CTableAnswers tableAnswers;
     CPassedValue passed;
+    CPassedValue passedWithKeyLetter;  // of the subkey, its key letter in front
   };
 
   // One step of a field, in the order the steps of a record run.
@@ -131,6 +132,10 @@ class CRecordCheckSet {
     std::vector<Step> all;
   };
 
+  // The index in m_plans of the record's type, or -1.
+  static int PlanIndex(std::string_view record);
+  // The mode and header texts that the reports about the record carry.
+  RecordHeader HeaderOf(std::string_view record) const;
   void Plan(TypePlan& plan, CRecordCheck& checker, int mode, std::size_t nifFirst, std::size_t nifLast,
             std::size_t nameFirst, std::size_t nameLast, bool lenient);
   // Runs the steps in order; a field in `failed` (bit n for field n) has its

@@ -6,32 +6,44 @@ CFilingEngine::CFilingEngine(const CEngineHost& host) : m_host(host) {}
 
 CFilingEngine::~CFilingEngine() = default;
 
-void CFilingEngine::AppendToListing(std::string_view bytes) {
-  if (m_bHoldListing)
-    m_listingHeld += bytes;
-  else
-    m_fileErrors.Append(m_strErrorFile, bytes);
+std::string& CFilingEngine::ListingBytes() {
+  if (std::string* pending = m_fileErrors.Pending(m_strErrorFile)) return *pending;
+  m_listingBuffer.clear();  // the listing takes nothing: the bytes are dropped
+  return m_listingBuffer;
 }
+
+void CFilingEngine::ListingBytesAppended() { m_fileErrors.Appended(); }
 
 void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_view nif, std::string_view name) {
   m_bErrors = true;
-  const std::size_t width = m_host.IsBatch() ? 65 : 80;
 
   // The key ends at its first blank, looked for in its first eight characters.
-  std::size_t blank = key.substr(0, 8).find(' ');
-  if (blank != std::string_view::npos) key = key.substr(0, blank);
+  for (std::size_t i = 0; i < key.size() && i < 8; ++i) {
+    if (key[i] == ' ') {
+      key = key.substr(0, i);
+      break;
+    }
+  }
 
+  // Held back: laid out when it is reported at last.
+  if (m_bHoldListing) {
+    const CHeldFindings::Header header{nif, name, mode == kModeRecipient ? std::string_view(m_szDeclarantNif) : ""};
+    if (!m_held.Hold(m_nRecord, mode, key, header)) m_bHeldLost = true;
+    return;
+  }
+
+  const std::size_t width = m_host.IsBatch() ? 65 : 80;
   if (!m_pMessages) {
     m_pMessages = std::make_unique<CMessageFile>(m_host.GetModuleDir() + CMessageFile::kFileName);
     m_entries.Clear();  // laid out from the texts of the last message file
   }
-  std::string& out = m_listingBuffer;
-  out.clear();
+  // Appended straight to the listing's bytes.
+  std::string& out = ListingBytes();
   if (!m_pMessages->IsAvailable()) {
     out += "Error: No se pudo abrir el fichero ";
     out += CMessageFile::kFileName;
     out += "\r\n";
-    AppendToListing(out);
+    ListingBytesAppended();
     return;
   }
   const bool inRecord = mode != kModeFile;
@@ -41,7 +53,7 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
     text = m_pMessages->Lookup(key);
     if (!text) {
       AppendListingEntry(out, key, "Error Indefinido", true, width);
-      AppendToListing(out);
+      ListingBytesAppended();
       return;
     }
   }
@@ -53,6 +65,6 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
     out += m_entries.Keep(key, *text, inRecord, width);
   else
     AppendListingEntry(out, key, *text, inRecord, width);
-  AppendToListing(out);
+  ListingBytesAppended();
   m_nLastErrRecord = m_nRecord;
 }

@@ -47,9 +47,9 @@ std::string_view DeclarantKey(std::string_view record) {
 
 std::int64_t SignedField(std::string_view field) { return SignedAmount(field.substr(0, 1), field.substr(1)); }
 
-// Bytes of listing held back for the record pass until the passes before it
+// Bytes of findings held back for the record pass until the passes before it
 // are known to pass; past this the record pass reads the rest again.
-constexpr std::size_t kHeldListingBytes = 1 << 20;
+constexpr std::size_t kHeldFindingBytes = 8 << 20;
 // Declarants whose totals are held back until the order check is known to
 // pass; past this the count pass reads the file again.
 constexpr std::size_t kHeldTotals = 1 << 16;
@@ -100,7 +100,6 @@ struct CFilingEngine::SweepFindings {
   int recordsHeld = 0;
   std::string heldDeclarantNif;  // of the last recipient checked while holding
   std::int64_t resumeOffset = 0;
-  int lastErrRecord = 0;
   // What the run leaves in the engine when it stops before a pass that
   // would have changed it.
   bool orderRan = false;
@@ -136,7 +135,8 @@ void CFilingEngine::ValidateFile() {
   found.model = m_strModel;
   found.declarantNif = m_szDeclarantNif;
   m_nPresenters = m_nDeclarants = m_nRecipients = 0;
-  m_listingHeld.clear();
+  m_held.Clear();
+  m_bHeldLost = false;
   m_bHoldListing = true;
   Sweep(file, checkSet, found);
   m_bHoldListing = false;
@@ -148,8 +148,7 @@ void CFilingEngine::ValidateFile() {
     m_nRecipients = found.recipients;
     m_strModel = found.model;
   }
-  m_listingHeld.clear();
-  m_listingHeld.shrink_to_fit();
+  m_held.Clear();
   m_fileData.Close();
 }
 
@@ -225,7 +224,7 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
         }
       }
     }
-    if (holding && m_listingHeld.size() > kHeldListingBytes) {
+    if (holding && m_held.Size() > kHeldFindingBytes) {
       holding = false;
       found.resumeOffset = at;
     }
@@ -299,7 +298,6 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
   if (!orderDone) found.orderKey = OrderEnd(last);
   if (!countDone) endOfDeclarant();
   if (holding) found.resumeOffset = -1;
-  found.lastErrRecord = m_nLastErrRecord;
   found.heldDeclarantNif = m_szDeclarantNif;
 }
 
@@ -361,11 +359,18 @@ void CFilingEngine::ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found)
   }
 
   // The record pass: what it found while the file was read, then the
-  // records it had not reached when it stopped holding findings back.
+  // records it had not reached when it stopped holding findings back. A
+  // finding that could not be held has the whole pass run again.
+  m_nLastErrRecord = 0;
+  if (m_bHeldLost) {
+    m_held.Clear();
+    found.recordsHeld = 0;
+    found.resumeOffset = 0;
+  } else {
+    ReportHeld();
+  }
   m_nRecord = found.recordsHeld;
-  m_nLastErrRecord = found.lastErrRecord;
   m_szDeclarantNif = found.heldDeclarantNif;
-  if (!m_listingHeld.empty()) m_fileErrors.Append(m_strErrorFile, m_listingHeld);
   if (found.resumeOffset >= 0 && Reposition(found.resumeOffset)) {
     std::string storage;
     std::string_view line;
@@ -377,6 +382,18 @@ void CFilingEngine::ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found)
     }
     ReadFailed();
   }
+}
+
+void CFilingEngine::ReportHeld() {
+  int record = 0;
+  m_held.ForEach([&](int number, const CHeldFindings::Header& header, int mode, std::string_view key) {
+    if (number != record) {
+      record = m_nRecord = number;
+      m_szDeclarantNif.assign(header.declarantNif);
+    }
+    ReportErrorEx(key, mode, header.nif, header.name);
+  });
+  m_held.Clear();
 }
 
 bool CFilingEngine::CheckPresenterCounts(std::string_view record) {
