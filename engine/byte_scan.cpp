@@ -16,8 +16,13 @@ bool HasNoControlBytes(const char* bytes, std::size_t count) {
   Bytes controls{};
   std::size_t i = 0;
   for (; i + kLanes <= count; i += kLanes) controls |= Controls(Load(bytes + i));
-  for (; i < count; ++i)
-    if (static_cast<unsigned char>(bytes[i]) < 0x20) return false;
+  if (i < count && count >= kLanes) {
+    // The last vector ends with the bytes and overlaps the one before.
+    controls |= Controls(Load(bytes + count - kLanes));
+  } else {
+    for (; i < count; ++i)
+      if (static_cast<unsigned char>(bytes[i]) < 0x20) return false;
+  }
   return !Any(controls);
 }
 

@@ -34,7 +34,7 @@ inline constexpr std::size_t kLanes = sizeof(Bytes);
 }
 
 // Lanes of 0xFF where the byte is below 0x20.
-[[gnu::always_inline]] inline Bytes Controls(Bytes v) { return (Bytes)(v < Splat(0x20)); }
+[[gnu::always_inline]] inline Bytes Controls(Bytes v) { return (Bytes)((v & Splat(0xE0)) == Splat(0)); }
 
 // Bit i set where lane i is not 0 (lanes are 0 or 0xFF).
 [[gnu::always_inline]] inline std::uint16_t LaneBits(Bytes v) {

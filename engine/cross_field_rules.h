@@ -22,7 +22,12 @@ inline void AddKey(KeyList& keys, const CRecordCheck& check, RuleKey key) {
 inline char SingleChar(std::string_view field) { return field.size() == 1 ? field[0] : '\0'; }
 
 // True when the character is one of `chars`; NUL never is.
-inline bool IsOneOf(char c, std::string_view chars) { return c != '\0' && chars.find(c) != std::string_view::npos; }
+inline bool IsOneOf(char c, std::string_view chars) {
+  if (c == '\0') return false;
+  for (char one : chars)  // a few letters: no call to a search
+    if (one == c) return true;
+  return false;
+}
 
 // True when the field is one character and that character is one of `chars`.
 inline bool IsOneOf(std::string_view field, std::string_view chars) { return IsOneOf(SingleChar(field), chars); }

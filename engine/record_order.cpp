@@ -22,7 +22,8 @@ const char* CFilingEngine::PresenterOrderFault(char previous) {
 }
 
 const char* CFilingEngine::OrderStep(std::string_view record, char previous) {
-  m_strModel.assign(FieldText(record, kRecipientFields, kFormField));
+  const std::string_view model = FieldText(record, kRecipientFields, kFormField);
+  if (model != std::string_view(m_strModel)) m_strModel.assign(model);
   switch (record.empty() ? '\0' : record[0]) {
     case '0':
       return PresenterOrderFault(previous);

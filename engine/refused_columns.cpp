@@ -50,31 +50,37 @@ static_assert(CRefusedColumns::kColumns == S::kMostColumns);
 
 }  // namespace
 
+// The columns of the vector at `at` that its admitted classes refuse: the
+// common classes first, the full classes only where they refuse a byte.
+[[gnu::always_inline]] inline std::uint64_t RefusedLanes(const char* at, const std::uint8_t* admits) {
+  const Bytes v = Load(at);
+  std::uint64_t refused = LaneBits(Refused(CommonClasses(v, Digits(v), (Bytes)(v == Splat(' '))), admits));
+  if (refused != 0) [[unlikely]]
+    refused = LaneBits(Refused(Classes(v), admits));
+  return refused;
+}
+
 void CRefusedColumns::Read(std::string_view record, const std::uint8_t* admits) {
   m_refused.fill(0);
   if (!admits) return;
   const std::size_t length = record.size() < kColumns ? record.size() : kColumns;
-  alignas(16) char bytes[kColumns];
+  // Marks the refused lanes of the vector at column `at`.
+  auto mark = [this](std::size_t at, std::uint64_t lanes) {
+    m_refused[at / 64] |= lanes << (at % 64);
+    if (at % 64 > 64 - kLanes && at / 64 + 1 < m_refused.size()) m_refused[at / 64 + 1] |= lanes >> (64 - at % 64);
+  };
+  if (length >= kLanes) {
+    // The record's own bytes; the last vector ends with the record and
+    // overlaps the one before.
+    std::size_t at = 0;
+    for (; at + kLanes <= length; at += kLanes) mark(at, RefusedLanes(record.data() + at, admits + at));
+    if (at < length) mark(length - kLanes, RefusedLanes(record.data() + length - kLanes, admits + length - kLanes));
+    return;
+  }
+  // A record shorter than a vector, blanks after it; no column past it is
+  // refused.
+  alignas(16) char bytes[kLanes];
+  std::memset(bytes, ' ', sizeof bytes);
   std::memcpy(bytes, record.data(), length);
-  // Past the record: a blank in every column, and no column refused there.
-  std::memset(bytes + length, ' ', kColumns - length);
-
-  // The common classes first; only the vectors with a byte they refuse are
-  // judged again by the full classes.
-  for (std::size_t word = 0; word < m_refused.size(); ++word) {
-    std::uint64_t bits = 0;
-    for (std::size_t lane = 0; lane < 64; lane += kLanes) {
-      const std::size_t at = word * 64 + lane;
-      const Bytes v = Load(bytes + at);
-      std::uint64_t refused = LaneBits(Refused(CommonClasses(v, Digits(v), (Bytes)(v == Splat(' '))), admits + at));
-      if (refused != 0) [[unlikely]]
-        refused = LaneBits(Refused(Classes(v), admits + at));
-      bits |= refused << lane;
-    }
-    m_refused[word] = bits;
-  }
-  for (std::size_t word = length / 64; word < m_refused.size(); ++word) {
-    const std::size_t from = word * 64 < length ? length - word * 64 : 0;
-    m_refused[word] &= ~(~std::uint64_t{0} << from);
-  }
+  mark(0, RefusedLanes(bytes, admits) & ((std::uint64_t{1} << length) - 1));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/byte_scan.h"
+#include "engine/byte_words.h"
 #include "engine/check_util.h"
 #include "engine/filing_engine.h"
 #include "engine/record_check_set.h"
@@ -45,7 +46,27 @@ std::string_view DeclarantKey(std::string_view record) {
   return FieldsText(record, kRecipientFields, kFormField, kDeclarantNifField);
 }
 
-std::int64_t SignedField(std::string_view field) { return SignedAmount(field.substr(0, 1), field.substr(1)); }
+// Columns before every amount field, which its word tests may read.
+constexpr std::size_t kColumnsBeforeAmounts = 8;
+
+// The number of an amount field; zeros and blanks, as most amounts are,
+// read as 0 at once.
+std::int64_t Amount(std::string_view field) {
+  return byte_words::AllZerosOrBlanks(field, kColumnsBeforeAmounts) ? 0 : FieldNumber(field);
+}
+
+std::int64_t SignedField(std::string_view field) {
+  const std::string_view digits = field.substr(1);
+  return byte_words::AllZerosOrBlanks(digits, kColumnsBeforeAmounts) ? 0 : SignedAmount(field.substr(0, 1), digits);
+}
+
+// Sets the text to the bytes unless it holds them already, as the tax id of
+// a declarant's recipients does from one recipient to the next.
+void AssignChanged(std::string& text, std::string_view bytes) {
+  if (text.size() == bytes.size() && bytes.size() <= 16 && byte_words::Same(text.data(), bytes.data(), bytes.size()))
+    return;
+  text.assign(bytes);
+}
 
 // Bytes of findings held back for the record pass until the passes before it
 // are known to pass; past this the record pass reads the rest again.
@@ -211,14 +232,16 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
         amounts.known = true;
         amounts.money = SignedField(FieldText(record, kRecipientFields, kMoneyAmount));
         amounts.kind = SignedField(FieldText(record, kRecipientFields, kKindValue));
-        amounts.moneyWithholding = FieldNumber(FieldText(record, kRecipientFields, kMoneyWithholding));
-        amounts.kindWithholding = FieldNumber(FieldText(record, kRecipientFields, kKindWithholding));
+        amounts.moneyWithholding = Amount(FieldText(record, kRecipientFields, kMoneyWithholding));
+        amounts.kindWithholding = Amount(FieldText(record, kRecipientFields, kKindWithholding));
         sums.amount += amounts.money;
         sums.amount += amounts.kind;
         sums.withholding += amounts.moneyWithholding;
         sums.withholding += amounts.kindWithholding;
-        found.lastRecipientNif.assign(FieldText(record, kRecipientFields, kDeclarantNifField));
-        if (!found.mismatchRecord && DeclarantKey(record) != sums.key) {
+        AssignChanged(found.lastRecipientNif, FieldText(record, kRecipientFields, kDeclarantNifField));
+        const std::string_view key = DeclarantKey(record);
+        if (!found.mismatchRecord &&
+            !(key.size() == sums.key.size() && key.size() <= 16 && byte_words::Same(key.data(), sums.key.data(), key.size()))) {
           found.mismatchRecord = number;
           found.mismatch.assign(record);
         }
@@ -230,7 +253,7 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
     }
     if (holding) {
       m_nRecord = number;
-      if (type == '2') m_szDeclarantNif.assign(FieldText(record, kRecipientFields, kDeclarantNifField));
+      if (type == '2') AssignChanged(m_szDeclarantNif, FieldText(record, kRecipientFields, kDeclarantNifField));
       checkSet.ValidateRecord(record, amounts);
       found.recordsHeld = number;
     }
