@@ -45,19 +45,38 @@ void AppendListingEntry(std::string& out, std::string_view key, std::string_view
 
 void AppendRecordHeader(std::string& out, int record, std::string_view nif, std::string_view name,
                         const std::string* declarantNif) {
-  const std::size_t declarant = declarantNif ? declarantNif->size() + 3 : 0;
-  out.reserve(out.size() + 8 + 1 + nif.size() + 1 + name.size() + declarant + kLineEnd.size());
   AppendDecimal(out, record, 6);
-  out += ' ';
-  out += nif;
-  out += ' ';
-  out += name;
-  if (declarantNif) {
-    out += " (";
-    out += *declarantNif;
-    out += ')';
+  // The rest put together first, for headers of the usual texts, and
+  // appended at once.
+  const std::size_t declarant = declarantNif ? declarantNif->size() + 3 : 0;
+  char line[128];
+  if (nif.size() + name.size() + declarant + 4 > sizeof line) {
+    out += ' ';
+    out += nif;
+    out += ' ';
+    out += name;
+    if (declarantNif) {
+      out += " (";
+      out += *declarantNif;
+      out += ')';
+    }
+    out += kLineEnd;
+    return;
   }
-  out += kLineEnd;
+  char* p = line;
+  auto put = [&p](std::string_view piece) { p += piece.copy(p, piece.size()); };
+  *p++ = ' ';
+  put(nif);
+  *p++ = ' ';
+  put(name);
+  if (declarantNif) {
+    *p++ = ' ';
+    *p++ = '(';
+    put(*declarantNif);
+    *p++ = ')';
+  }
+  put(kLineEnd);
+  out.append(line, static_cast<std::size_t>(p - line));
 }
 
 std::uint64_t CListingEntryMemo::KeyBytes(std::string_view key) {
