@@ -17,7 +17,7 @@ namespace {
 const std::vector<std::string> kKeys = {"90006", "90011", "90019", "90022", "90023", "90027", "90007", "ERRTAM", "DAT001",
                              "WIN117", "WIN118", "WIN120", "INDCM1", "10901C", "T2ST1", "TIPERR", "T0ST1",
                              "T0ST1A", "T1ST2", "IMPPER", "IMPRET", "TOTPER", "20010I", "01501", "01501C",
-                             "01603", "01601", "11309", "11310"};
+                             "01603", "01601", "11309", "11310", "11001", "24401", "24501"};
 
 class WholeFile : public ::testing::Test {
  protected:
@@ -159,6 +159,22 @@ TEST_F(WholeFile, RecipientOfAnotherDeclarant) {
   EXPECT_EQ(Validate(FilingBytes(records)),
             "000003 12345678Z PEREZ MARTIN ANA                         (A11111111)\r\n"
             "        20010I m20010I\r\n");
+}
+
+// The record pass's findings come after those of the passes before it, and
+// each record's header is written at its first finding whatever those passes
+// reported about the same record.
+TEST_F(WholeFile, RecordFindingsFollowTheTotalsWithTheirHeaders) {
+  std::vector<std::string> records = CleanFiling(2);
+  records[0] = DeclarantRecord(2, 0, 30000);  // the amounts' total is off
+  Put(records[0], 121, "X");                  // field 10 takes "C" or a blank
+  Put(records[1], 246, "XX");                 // fields 44 and 45 take digits
+  const std::string& d = records[0];
+  const std::string& r = records[1];
+  EXPECT_EQ(Validate(FilingBytes(records)),
+            Line("IMPPER") + "000001 " + d.substr(8, 9) + " " + d.substr(17, 40) + "\r\n" + EchoEntry("11001") +
+                "000002 " + r.substr(17, 9) + " " + r.substr(35, 40) + " (" + r.substr(8, 9) + ")\r\n" +
+                EchoEntry("24401") + EchoEntry("24501"));
 }
 
 }  // namespace
