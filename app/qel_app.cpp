@@ -61,7 +61,8 @@ CQelApp::CQelApp(std::vector<std::string> args) : CRunCommandLine("printmod", "E
   // the process with -1 instead of aborting it.
   qInstallMessageHandler(HandleQtMessage);
   m_pQtApp = std::make_unique<QApplication>(g_qtArgc, g_qtArgv);
-  // Qt has taken the user's locale for every category; numbers stay in C.
+  // Qt has taken the user's locale for every category; numbers stay in C
+  // until the separators have been checked.
   std::setlocale(LC_NUMERIC, "C");
   // The page layouts' database and cache routes show their messages here.
   LayoutSourceSettings().m_showMessage = [](std::string_view text, bool stop) { ShowMessageBox(text, stop); };
@@ -128,6 +129,7 @@ bool CQelApp::InitInstance() {
     view.ReportError("WIN181");
     return false;
   }
+  SetNumericLocale(g_chDecimalSep);
 
   if (m_nOptionPos[kData] >= 0) return RunBatchRoad();
 

@@ -1,6 +1,7 @@
 #include "app/user_separators.h"
 
 #include <clocale>
+#include <initializer_list>
 
 UserSeparators SeparatorsOf(std::string_view decimalPoint, std::string_view thousandsSep) {
   UserSeparators s;
@@ -21,4 +22,23 @@ UserSeparators ReadUserSeparators() {
                                   conv->thousands_sep ? conv->thousands_sep : "");
   std::setlocale(LC_NUMERIC, "C");
   return s;
+}
+
+namespace {
+
+bool NumericLocaleHasDecimal(const char* name, char decimal) {
+  if (std::setlocale(LC_NUMERIC, name) == nullptr) return false;
+  const char* point = std::localeconv()->decimal_point;
+  return point != nullptr && point[0] == decimal && point[1] == '\0';
+}
+
+}  // namespace
+
+void SetNumericLocale(char decimal) {
+  const std::initializer_list<const char*> spanish = {"es_ES.UTF-8", "es_ES", "es_ES@euro"};
+  const std::initializer_list<const char*> english = {"en_US.UTF-8", "en_US", "en_GB.UTF-8"};
+  for (const char* name : decimal == ',' ? spanish : english)
+    if (NumericLocaleHasDecimal(name, decimal)) return;
+  if (NumericLocaleHasDecimal("", decimal)) return;
+  std::setlocale(LC_NUMERIC, "C");
 }

@@ -18,3 +18,9 @@ UserSeparators SeparatorsOf(std::string_view decimalPoint, std::string_view thou
 // leaves the process in the C numeric locale, so that no formatting of the
 // program depends on the user's.
 UserSeparators ReadUserSeparators();
+
+// Sets the process's numeric locale to one whose decimal point is the given
+// separator: the first installed among a few Spanish locales for ",", English
+// ones for ".", else the user's own when it has that decimal point, else C.
+// The program's own formatting and reading of numbers never depend on it.
+void SetNumericLocale(char decimal);

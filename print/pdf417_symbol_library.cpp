@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <unistd.h>
 
 #include "platform/gdi/metafile_writer.h"
@@ -27,6 +28,13 @@ constexpr int kSymbolCodewords = 928;
 constexpr int kOverheadCodewords = 50;
 constexpr int kMostBytes = 1000;
 constexpr const char* kSequenceId = "001";
+
+// The whole text as a number, read without the locale.
+bool ReadNumber(std::string_view text, double& number) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number, std::chars_format::general);
+  return error == std::errc() && stop == end;
+}
 
 bool IsDark(const zint_symbol& symbol, int row, int column) {
   return (symbol.encoded_data[row][column >> 3] >> (column & 7)) & 1;
@@ -89,14 +97,15 @@ void CPdf417SymbolLibrary::SetSymbolShape(int rows, int columns) {
 }
 
 void CPdf417SymbolLibrary::SetModuleAspect(const char* ratio) {
-  // "height:width", both positive numbers; anything else leaves the aspect.
+  // "height:width", both positive numbers with "." as decimal point whatever
+  // the numeric locale; anything else leaves the aspect.
   if (ratio == nullptr) return;
-  char* end = nullptr;
-  const double height = std::strtod(ratio, &end);
-  if (end == ratio || *end != ':') return;
-  const char* second = end + 1;
-  const double width = std::strtod(second, &end);
-  if (end == second || *end != '\0' || !(height > 0) || !(width > 0)) return;
+  const std::string_view text(ratio);
+  const std::size_t colon = text.find(':');
+  double height = 0, width = 0;
+  if (colon == std::string_view::npos || !ReadNumber(text.substr(0, colon), height) ||
+      !ReadNumber(text.substr(colon + 1), width) || !(height > 0) || !(width > 0))
+    return;
   m_aspect = height / width;
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "tests/support/filing_records.h"
+#include "tests/support/numeric_locale.h"
 #include "tests/support/print_queue.h"
 #include "tests/support/printed_barcode.h"
 #include "tests/support/program_sandbox.h"
@@ -138,29 +139,40 @@ TEST(PrintmodPrints, NoPrinterLeavesNoSuccess) {
 
 TEST(PrintmodPrints, EveryCopyCarriesTheFilingInItsBarcode) {
   if (!TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
-  PrintSandbox box;
-  const std::string document = UniqueDocument("barcode");
-  const std::vector<std::string> filing = VariedFiling(25);
-  WriteFile(box.cwd / (document + ".txt"), FilingBytes(filing));
-  const ProgramResult r = box.Run({"/E:" + document + ".txt", "/I:" + std::string(kTestQueue), "/C:S", "/R:list.txt"}, {});
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.standardError, "");
-  EXPECT_FALSE(FileExists(box.cwd / "list.txt")) << ReadFile(box.cwd / "list.txt");
-  EXPECT_FALSE(FileExists(box.cwd / "F_PDF.Txt"));  // deleted at the exit
-  EXPECT_TRUE(fs::is_empty(box.tmp.path()));        // every symbol file deleted
-  const std::string id = ReadFile(box.cwd / "list.RST");
-  ASSERT_TRUE(IsDeclarationId(id)) << id;
-  const std::string source = ExpectedBarcodeSource(filing, id);
+  // A user whose numeric locale has a decimal comma gets the same copies.
+  TempDir locales;
+  std::vector<std::vector<std::string>> userLocales = {{}};
+  if (CompileNumericLocale(locales.path(), "comma", "<U002C>", "<U002E>"))
+    userLocales.push_back({"LOCPATH=" + locales.path(), "LC_ALL=comma.UTF-8", "FC_LANG=en"});
+  std::string id;
+  for (const std::vector<std::string>& env : userLocales) {
+    SCOPED_TRACE(env.empty() ? "C locale" : "decimal comma locale");
+    PrintSandbox box;
+    const std::string document = UniqueDocument("barcode");
+    const std::vector<std::string> filing = VariedFiling(25);
+    WriteFile(box.cwd / (document + ".txt"), FilingBytes(filing));
+    const ProgramResult r =
+        box.Run({"/E:" + document + ".txt", "/I:" + std::string(kTestQueue), "/C:S", "/R:list.txt"}, env);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.standardError, "");
+    EXPECT_FALSE(FileExists(box.cwd / "list.txt")) << ReadFile(box.cwd / "list.txt");
+    EXPECT_FALSE(FileExists(box.cwd / "F_PDF.Txt"));  // deleted at the exit
+    EXPECT_TRUE(fs::is_empty(box.tmp.path()));        // every symbol file deleted
+    id = ReadFile(box.cwd / "list.RST");
+    ASSERT_TRUE(IsDeclarationId(id)) << id;
+    const std::string source = ExpectedBarcodeSource(filing, id);
 
-  const std::string pdf = AwaitPdf(document);
-  ASSERT_FALSE(pdf.empty()) << "no PDF of " << document << " in " << TestQueueOutputDir();
-  EXPECT_EQ(CopiesMismatch(pdf, 3 * 8, 8, source, box.runtime.path()), "");
-  fs::remove(pdf);
+    const std::string pdf = AwaitPdf(document);
+    ASSERT_FALSE(pdf.empty()) << "no PDF of " << document << " in " << TestQueueOutputDir();
+    EXPECT_EQ(CopiesMismatch(pdf, 3 * 8, 8, source, box.runtime.path()), "");
+    fs::remove(pdf);
+  }
 
   // The printed id comes back as the previous declaration's id of a
   // substitutive declaration: both programs accept it, and refuse it with
   // another check digit.
   const char wrong = id[12] == '9' ? '0' : static_cast<char>(id[12] + 1);
+  TempDir runtime;
   for (const std::string& previous : {id, id.substr(0, 12) + wrong}) {
     std::vector<std::string> substitutive = CleanFiling(2);
     Put(substitutive[0], 122, "S");
@@ -174,7 +186,7 @@ TEST(PrintmodPrints, EveryCopyCarriesTheFilingInItsBarcode) {
       // the print job's key is the only one.
       RunProgram(again.Program(), {"/E:filing.txt", "/R:list.txt", "/I:NO_SUCH_QUEUE"}, again.cwd.path(), 60,
                  {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
-                  "XDG_RUNTIME_DIR=" + box.runtime.path()});
+                  "XDG_RUNTIME_DIR=" + runtime.path()});
       const std::string listing = ReadFile(again.cwd / "list.txt");
       if (previous != id)
         EXPECT_NE(listing.find("11202B"), std::string::npos) << listing;

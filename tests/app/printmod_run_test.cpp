@@ -12,6 +12,7 @@
 
 #include "tests/support/filing_records.h"
 #include "tests/support/key_messages.h"
+#include "tests/support/numeric_locale.h"
 #include "tests/support/print_queue.h"
 #include "tests/support/program_sandbox.h"
 #include "tests/support/run_program.h"
@@ -386,20 +387,8 @@ class PrintmodLocales : public Printmod {
   static void SetUpTestSuite() {
     Printmod::SetUpTestSuite();
     s_dir = new TempDir;
-    std::ifstream in("/usr/share/i18n/locales/C");
-    std::stringstream source;
-    source << in.rdbuf();
-    const std::string c = source.str();
-    std::size_t from = c.find("\nLC_NUMERIC"), to = c.find("END LC_NUMERIC");
-    if (from == std::string::npos || to == std::string::npos) return;
-    for (const auto& [name, decimal, thousands] : kLocales) {
-      std::string numeric = "\nLC_NUMERIC\ndecimal_point \"" + std::string(decimal) + "\"\nthousands_sep \"" +
-                            std::string(thousands) + "\"\ngrouping 3;3\n";
-      std::string src = *s_dir / (std::string(name) + ".src");
-      WriteFile(src, c.substr(0, from) + numeric + c.substr(to));
-      std::string cmd = "localedef -c -i '" + src + "' -f UTF-8 '" + *s_dir / name + ".UTF-8' >/dev/null 2>&1";
-      if (std::system(cmd.c_str()) != 0 || !FileExists(*s_dir / name + ".UTF-8/LC_NUMERIC")) return;
-    }
+    for (const auto& [name, decimal, thousands] : kLocales)
+      if (!CompileNumericLocale(s_dir->path(), name, decimal, thousands)) return;
     s_ready = true;
   }
   static void TearDownTestSuite() {

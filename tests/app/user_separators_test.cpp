@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
+#include "tests/support/numeric_locale.h"
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 TEST(SeparatorsOf, OneByteSeparatorsAndTheLocaleWithoutGrouping) {
@@ -25,6 +31,31 @@ TEST(SeparatorsOf, OneByteSeparatorsAndTheLocaleWithoutGrouping) {
     UserSeparators s = SeparatorsOf(c.decimal, c.thousands);
     EXPECT_EQ(s.decimal, c.wantDecimal) << c.decimal << "|" << c.thousands;
     EXPECT_EQ(s.thousands, c.wantThousands) << c.decimal << "|" << c.thousands;
+  }
+}
+
+// Only the compiled test locale is installed where LOCPATH points, so no
+// Spanish or English locale is found and the user's own or C is taken.
+TEST(SetNumericLocale, TakesALocaleWithThatDecimalPointOrC) {
+  TempDir dir;
+  if (!CompileNumericLocale(dir.path(), "comma", "<U002C>", "<U002E>"))
+    GTEST_SKIP() << "localedef cannot build the test locale";
+  ScopedEnv locpath("LOCPATH", dir.path());
+  const struct {
+    const char* userLocale;
+    char decimal;
+    const char* want;
+  } cases[] = {
+      {"comma.UTF-8", ',', ","},
+      {"comma.UTF-8", '.', "."},  // the user's locale has no "."; C has
+      {"C", ',', "."},            // no locale has ",": C rather than none
+      {"missing.UTF-8", ',', "."},
+  };
+  for (const auto& c : cases) {
+    ScopedEnv user("LC_ALL", c.userLocale);
+    SetNumericLocale(c.decimal);
+    EXPECT_STREQ(std::localeconv()->decimal_point, c.want) << c.userLocale << " " << c.decimal;
+    std::setlocale(LC_NUMERIC, "C");
   }
 }
 
