@@ -127,7 +127,7 @@ void CheckField16(const CRecordCheck& check, const Readings& r, KeyList& keys) {
   if (!positive && !negative) return;
   const std::string_view yearField = check.Field(kAccrualYear);
   const std::int64_t year = check.Number(kAccrualYear);
-  const std::int64_t filingYear = Number(check.Engine().Host().FilingYear());
+  const std::int64_t filingYear = r.filingYear;
   if (positive && year > 0 && year >= filingYear) {
     AddKey(keys, check, RuleKey{16, "02B"});
     return;

@@ -4,6 +4,7 @@
 
 #include "engine/cross_field_rules.h"
 #include "engine/field_values.h"
+#include "engine/filing_engine.h"
 #include "engine/recipient_key_matrix.h"
 
 namespace recipient_rules {
@@ -17,7 +18,7 @@ SignedAmountField ReadSignedAmount(std::string_view field) {
   return {field.substr(0, 1), field.size() > kDigits ? field.substr(field.size() - kDigits) : field};
 }
 
-Readings ReadRecipient(const CRecordCheck& check) {
+Readings ReadRecipient(const CRecipientCheck& check) {
   Readings r;
   r.keyLetter = KeyLetter(check);
   r.subkey = SubkeyNumber(check);
@@ -31,10 +32,16 @@ Readings ReadRecipient(const CRecordCheck& check) {
   r.withholding = check.Number(kWithholding);
   r.paidOnAccount = check.Number(kKindPaidOnAccount);
   r.passedOn = check.Number(kKindPassedOn);
+  r.filingYear = check.FilingYear();
   return r;
 }
 
 }  // namespace recipient_rules
+
+std::int64_t CRecipientCheck::FilingYear() const {
+  if (m_filingYear < 0) m_filingYear = field_values::Number(Engine().Host().FilingYear());
+  return m_filingYear;
+}
 
 bool CRecipientCheck::CheckRules(KeyList& keys) {
   using namespace recipient_rules;

@@ -64,8 +64,9 @@ struct Readings {
   bool moneyZeros, kindZeros;     // their digits are zeros
   std::int64_t moneyValue, kindValue;  // their signed values
   std::int64_t withholding, paidOnAccount, passedOn;  // fields 12, 14 and 15
+  std::int64_t filingYear;  // the host's
 };
-Readings ReadRecipient(const CRecordCheck& check);
+Readings ReadRecipient(const CRecipientCheck& check);
 
 // Fields 5 to 7: the recipient's tax ids and name.
 void CheckFields05To07(const CRecordCheck& check, const Readings& r, KeyList& keys);

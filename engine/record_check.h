@@ -198,4 +198,9 @@ class CRecipientCheck : public CRecordCheck {
   explicit CRecipientCheck(CFilingEngine& engine) : CRecordCheck(engine, "2") {}
   bool CheckRules(KeyList& keys) override;
   void DefineFields() override;
+  // The host's filing year as a number, read once.
+  std::int64_t FilingYear() const;
+
+ private:
+  mutable std::int64_t m_filingYear = -1;
 };
