@@ -96,6 +96,12 @@ class CFilingEngine {
   // has enough.
   std::string& ListingBytes();
   void ListingBytesAppended();
+  // Appends the bytes of a report whose key is cut already: the record
+  // header when the record has none yet, then the entry. `width` 0 takes
+  // the host's.
+  void AppendReport(std::string& out, std::string_view key, int mode, std::string_view nif, std::string_view name,
+                    std::size_t width = 0);
+  std::size_t ListingWidth() const;
   // Every run reads the message file and the code tables afresh, once.
   void ForgetSupportFiles();
   // Reads the next line of the data file, cut when longer than a record.

@@ -28,11 +28,6 @@ void CMessageFile::Load() {
   m_bAvailable = true;
 }
 
-bool CMessageFile::IsAvailable() {
-  if (!m_bLoaded) Load();
-  return m_bAvailable;
-}
-
 std::optional<std::string_view> CMessageFile::Lookup(std::string_view key) {
   if (!IsAvailable()) return std::nullopt;
   // No key of the file is longer.

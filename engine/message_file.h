@@ -13,7 +13,10 @@ class CMessageFile {
   explicit CMessageFile(std::string path) : m_strPath(std::move(path)) {}
 
   // False when the file cannot be opened.
-  bool IsAvailable();
+  bool IsAvailable() {
+    if (!m_bLoaded) Load();
+    return m_bAvailable;
+  }
   // The text of the first line whose key equals `key` exactly; nullopt when
   // no line matches.
   std::optional<std::string_view> Lookup(std::string_view key);

@@ -32,18 +32,24 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
     return;
   }
 
-  const std::size_t width = m_host.IsBatch() ? 65 : 80;
+  std::string& out = ListingBytes();
+  AppendReport(out, key, mode, nif, name);
+  ListingBytesAppended();
+}
+
+std::size_t CFilingEngine::ListingWidth() const { return m_host.IsBatch() ? 65 : 80; }
+
+void CFilingEngine::AppendReport(std::string& out, std::string_view key, int mode, std::string_view nif,
+                                 std::string_view name, std::size_t width) {
+  if (width == 0) width = ListingWidth();
   if (!m_pMessages) {
     m_pMessages = std::make_unique<CMessageFile>(m_host.GetModuleDir() + CMessageFile::kFileName);
     m_entries.Clear();  // laid out from the texts of the last message file
   }
-  // Appended straight to the listing's bytes.
-  std::string& out = ListingBytes();
   if (!m_pMessages->IsAvailable()) {
     out += "Error: No se pudo abrir el fichero ";
     out += CMessageFile::kFileName;
     out += "\r\n";
-    ListingBytesAppended();
     return;
   }
   const bool inRecord = mode != kModeFile;
@@ -53,7 +59,6 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
     text = m_pMessages->Lookup(key);
     if (!text) {
       AppendListingEntry(out, key, "Error Indefinido", true, width);
-      ListingBytesAppended();
       return;
     }
   }
@@ -65,6 +70,5 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
     out += m_entries.Keep(key, *text, inRecord, width);
   else
     AppendListingEntry(out, key, *text, inRecord, width);
-  ListingBytesAppended();
   m_nLastErrRecord = m_nRecord;
 }

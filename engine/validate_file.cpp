@@ -70,7 +70,7 @@ void AssignChanged(std::string& text, std::string_view bytes) {
 
 // Bytes of findings held back for the record pass until the passes before it
 // are known to pass; past this the record pass reads the rest again.
-constexpr std::size_t kHeldFindingBytes = 8 << 20;
+constexpr std::size_t kHeldFindingBytes = 1 << 20;
 // Declarants whose totals are held back until the order check is known to
 // pass; past this the count pass reads the file again.
 constexpr std::size_t kHeldTotals = 1 << 16;
@@ -408,14 +408,20 @@ void CFilingEngine::ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found)
 }
 
 void CFilingEngine::ReportHeld() {
+  // Each record's findings go to the listing's bytes together.
+  const std::size_t width = ListingWidth();
   int record = 0;
+  std::string* out = nullptr;
   m_held.ForEach([&](int number, const CHeldFindings::Header& header, int mode, std::string_view key) {
-    if (number != record) {
+    if (number != record || !out) {
+      if (out) ListingBytesAppended();
       record = m_nRecord = number;
       m_szDeclarantNif.assign(header.declarantNif);
+      out = &ListingBytes();
     }
-    ReportErrorEx(key, mode, header.nif, header.name);
+    AppendReport(*out, key, mode, header.nif, header.name, width);
   });
+  if (out) ListingBytesAppended();
   m_held.Clear();
 }
 
