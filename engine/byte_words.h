@@ -89,4 +89,10 @@ inline bool Same(const char* a, const char* b, std::size_t n) {
   return ((Load(a) ^ Load(b)) | (Load(a + n - 8) ^ Load(b + n - 8))) == 0;
 }
 
+// True when the two texts are the same; short ones compared without a call.
+inline bool Equal(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  return a.size() <= 16 ? Same(a.data(), b.data(), a.size()) : a == b;
+}
+
 }  // namespace byte_words

@@ -4,6 +4,7 @@
 // by key letter, and the limits of fields 25 and 26.
 #include <array>
 
+#include "engine/byte_words.h"
 #include "engine/cross_field_rules.h"
 #include "engine/field_values.h"
 #include "engine/filing_engine.h"
@@ -161,7 +162,7 @@ void CheckField20(const CRecordCheck& check, const Readings&, KeyList& keys) {
   if (hasSpouse) {
     const NifClass c = check.NifClassOf(kSpouseNif);
     if (c < nif::kNineDigits || c > nif::kNie) AddKey(keys, check, RuleKey{20, "02B"});
-    if (spouse == check.Field(kNif)) AddKey(keys, check, RuleKey{20, "02C"});
+    if (byte_words::Equal(spouse, check.Field(kNif))) AddKey(keys, check, RuleKey{20, "02C"});
   }
 }
 

@@ -1,5 +1,6 @@
 // The recipient's tax ids and name, the subkey against the key letter, and the
 // key-letter and subkey matrix.
+#include "engine/byte_words.h"
 #include "engine/check_util.h"
 #include "engine/cross_field_rules.h"
 #include "engine/field_values.h"
@@ -62,7 +63,7 @@ void CheckFields05To07(const CRecordCheck& check, const Readings& r, KeyList& ke
       const bool nonResident = c == nif::kCifLetterOnly && nif[0] == kNonResidentLetter;
       if (!IsPerson(c) && c != nif::kCifEgh && !nonResident) AddKey(keys, check, RuleKey{5, "02E"});
     }
-    if (nif == check.Field(kDeclarantNif)) AddKey(keys, check, RuleKey{5, "02H"});
+    if (byte_words::Equal(nif, check.Field(kDeclarantNif))) AddKey(keys, check, RuleKey{5, "02H"});
   }
 
   if (hasRepresentative && r.personalData) {

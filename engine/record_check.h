@@ -73,9 +73,11 @@ class CRecordCheck {
   // kept for every later record. `admits` are the classes of the format
   // steps of the columns (CRecordFormatScan), or null.
   void BeginRecord(std::string_view record, const std::uint8_t* admits) {
+    // The columns of the record before take over where the bytes repeat.
+    m_refused.ReadNext(record, admits);
     m_strRecord.assign(record);
     if (m_arrFields.GetSize() == 0) DefineFields();
-    ReadRecord(admits);
+    ForgetReadings();
   }
   // The columns of m_strRecord that its format steps refuse, as read by
   // BeginRecord.

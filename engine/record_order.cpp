@@ -4,6 +4,7 @@
 // is fed the file's lines one by one and stops at its first fault.
 #include <string>
 
+#include "engine/byte_words.h"
 #include "engine/filing_engine.h"
 #include "engine/record_layout.h"
 
@@ -23,7 +24,7 @@ const char* CFilingEngine::PresenterOrderFault(char previous) {
 
 const char* CFilingEngine::OrderStep(std::string_view record, char previous) {
   const std::string_view model = FieldText(record, kRecipientFields, kFormField);
-  if (model != std::string_view(m_strModel)) m_strModel.assign(model);
+  if (!byte_words::Equal(model, m_strModel)) m_strModel.assign(model);
   switch (record.empty() ? '\0' : record[0]) {
     case '0':
       return PresenterOrderFault(previous);

@@ -60,21 +60,28 @@ static_assert(CRefusedColumns::kColumns == S::kMostColumns);
   return refused;
 }
 
+void CRefusedColumns::Set(std::size_t at, std::uint64_t lanes) {
+  constexpr std::uint64_t kVector = (std::uint64_t{1} << kLanes) - 1;
+  const std::size_t word = at / 64;
+  const std::size_t shift = at % 64;
+  m_refused[word] = (m_refused[word] & ~(kVector << shift)) | lanes << shift;
+  if (shift > 64 - kLanes && word + 1 < m_refused.size())
+    m_refused[word + 1] = (m_refused[word + 1] & ~(kVector >> (64 - shift))) | lanes >> (64 - shift);
+}
+
 void CRefusedColumns::Read(std::string_view record, const std::uint8_t* admits) {
   m_refused.fill(0);
+  m_lastAdmits = admits;
+  m_lastLength = record.size();
   if (!admits) return;
   const std::size_t length = record.size() < kColumns ? record.size() : kColumns;
-  // Marks the refused lanes of the vector at column `at`.
-  auto mark = [this](std::size_t at, std::uint64_t lanes) {
-    m_refused[at / 64] |= lanes << (at % 64);
-    if (at % 64 > 64 - kLanes && at / 64 + 1 < m_refused.size()) m_refused[at / 64 + 1] |= lanes >> (64 - at % 64);
-  };
+  record.copy(m_last.data(), length);
   if (length >= kLanes) {
     // The record's own bytes; the last vector ends with the record and
     // overlaps the one before.
     std::size_t at = 0;
-    for (; at + kLanes <= length; at += kLanes) mark(at, RefusedLanes(record.data() + at, admits + at));
-    if (at < length) mark(length - kLanes, RefusedLanes(record.data() + length - kLanes, admits + length - kLanes));
+    for (; at + kLanes <= length; at += kLanes) Set(at, RefusedLanes(record.data() + at, admits + at));
+    if (at < length) Set(length - kLanes, RefusedLanes(record.data() + length - kLanes, admits + length - kLanes));
     return;
   }
   // A record shorter than a vector, blanks after it; no column past it is
@@ -82,5 +89,22 @@ void CRefusedColumns::Read(std::string_view record, const std::uint8_t* admits) 
   alignas(16) char bytes[kLanes];
   std::memset(bytes, ' ', sizeof bytes);
   std::memcpy(bytes, record.data(), length);
-  mark(0, RefusedLanes(bytes, admits) & ((std::uint64_t{1} << length) - 1));
+  Set(0, RefusedLanes(bytes, admits) & ((std::uint64_t{1} << length) - 1));
+}
+
+void CRefusedColumns::ReadNext(std::string_view record, const std::uint8_t* admits) {
+  const std::size_t length = record.size();
+  if (!admits || admits != m_lastAdmits || length != m_lastLength || length < kLanes || length > kColumns) {
+    Read(record, admits);
+    return;
+  }
+  auto vector = [&](std::size_t at) {
+    const Bytes v = Load(record.data() + at);
+    if (LaneBits((Bytes)(v != Load(m_last.data() + at))) == 0) return;  // as before
+    std::memcpy(m_last.data() + at, &v, kLanes);
+    Set(at, RefusedLanes(record.data() + at, admits + at));
+  };
+  std::size_t at = 0;
+  for (; at + kLanes <= length; at += kLanes) vector(at);
+  if (at < length) vector(length - kLanes);
 }

@@ -17,6 +17,11 @@ class CRefusedColumns {
   // of kColumns columns, the class bits of CRecordFormatScan that its format
   // step accepts; null accepts everything.
   void Read(std::string_view record, const std::uint8_t* admits);
+  // The same, taking over what was read of the record before, when it was
+  // read with the same admits and had the same length, for each vector of
+  // columns whose bytes have not changed: the fixed parts and the repeated
+  // codes of consecutive records.
+  void ReadNext(std::string_view record, const std::uint8_t* admits);
 
   // Calls `column(c)` for each refused column c, in order.
   template <class Column>
@@ -27,5 +32,12 @@ class CRefusedColumns {
   }
 
  private:
+  // Sets the refused columns of the vector of columns from `at`.
+  void Set(std::size_t at, std::uint64_t lanes);
+
   std::array<std::uint64_t, kColumns / 64> m_refused{};
+  // What the columns were read of and with last.
+  const std::uint8_t* m_lastAdmits = nullptr;
+  std::size_t m_lastLength = 0;
+  std::array<char, kColumns> m_last{};
 };
