@@ -21,6 +21,8 @@ int OpenOutput(const std::string& path, int flags) {
   return OpenRegularFile(path, flags | O_WRONLY | O_NOFOLLOW | O_NOCTTY, 0666);
 }
 
+}  // namespace
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -30,8 +32,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   }
   return true;
 }
-
-}  // namespace
 
 bool IsRegularOrAbsent(const std::string& path) {
   struct stat st {};

@@ -21,6 +21,9 @@ bool CreateEmptyFile(const std::string& path);
 // the file is then removed again, so that no half-written file stands for a
 // written one.
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
+// Writes every byte to the open descriptor, resuming after a short or
+// interrupted write; false when a write fails.
+bool WriteAll(int fd, std::string_view bytes);
 // Deletes a regular file; a failure, or any other kind of file at the name,
 // is ignored, as every deletion of the programs ignores it.
 void DeleteFileQuietly(const std::string& path);

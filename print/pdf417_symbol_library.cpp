@@ -3,13 +3,12 @@
 #include <zint.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string_view>
-#include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/gdi/metafile_writer.h"
 
 namespace {
@@ -38,17 +37,6 @@ bool ReadNumber(std::string_view text, double& number) {
 
 bool IsDark(const zint_symbol& symbol, int row, int column) {
   return (symbol.encoded_data[row][column >> 3] >> (column & 7)) & 1;
-}
-
-bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -185,7 +173,7 @@ std::string CPdf417SymbolLibrary::SymbolMetafile() const {
 int CPdf417SymbolLibrary::EndOutput(BarcodeOutputState& output, int) {
   if (!m_symbol || output.format != kWindowsMetafile || output.fd < 0) return -1;
   const std::string metafile = SymbolMetafile();
-  return WriteAll(output.fd, reinterpret_cast<const std::uint8_t*>(metafile.data()), metafile.size()) ? 0 : -1;
+  return platform::WriteAll(output.fd, metafile) ? 0 : -1;
 }
 
 void CPdf417SymbolLibrary::End() { m_symbol.reset(); }
