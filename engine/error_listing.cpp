@@ -142,12 +142,19 @@ bool CErrorListing::Append(const std::string& path, std::string_view bytes) {
 }
 
 void CErrorListing::Flush() {
-  if (!m_pending.empty() && !m_file.Write(m_pending)) m_bLost = true;
-  m_pending.clear();
+  if (m_pending.empty()) return;
+  if (!m_writer) m_writer = std::make_unique<platform::CWriteBehind>(m_file);
+  m_writer->Hand(m_pending);
 }
 
 bool CErrorListing::Close() {
-  Flush();
+  if (m_writer) {
+    if (!m_writer->Finish()) m_bLost = true;
+    m_writer.reset();
+  }
+  // The rest of a last buffer, and all of a short listing, written here.
+  if (!m_pending.empty() && !m_file.Write(m_pending)) m_bLost = true;
+  m_pending.clear();
   if (!m_file.Close()) m_bLost = true;
   return !m_bLost;
 }

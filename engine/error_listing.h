@@ -2,10 +2,12 @@
 // The error listing: layout of its lines and the file they are appended to.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/write_behind.h"
 
 // Appends one entry (first line and continuation lines, each ending in CR LF)
 // to `out`. Entries of a record are indented by eight blanks and continue
@@ -40,8 +42,8 @@ class CListingEntryMemo {
 
  private:
   struct Slot {
-    std::uint64_t key = 0;   // the key's bytes
-    std::uint32_t shape = 0; // its length, the record flag and the width; 0 for an empty slot
+    std::uint64_t key = 0;    // the key's bytes
+    std::uint32_t shape = 0;  // its length, the record flag and the width; 0 for an empty slot
     std::string entry;
   };
   static constexpr std::size_t kKeyLength = 8;
@@ -56,7 +58,8 @@ class CListingEntryMemo {
 // that exists. It stays open between reports while the path is the same, and
 // must be closed (Close) before anyone deletes or replaces the file. Once a
 // write to the listing fails it takes nothing more, so that it never holds a
-// later entry without an earlier one.
+// later entry without an earlier one. A listing past its first buffer is
+// written behind, on a thread of its own, while the next buffer fills.
 class CErrorListing {
  public:
   CErrorListing() = default;
@@ -80,6 +83,7 @@ class CErrorListing {
 
   std::string m_strPath;
   platform::CWriteFile m_file;
+  std::unique_ptr<platform::CWriteBehind> m_writer;  // from the first full buffer to Close
   std::string m_pending;
   bool m_bLost = false;  // bytes for m_strPath were dropped
 };
