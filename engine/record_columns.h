@@ -32,6 +32,23 @@ constexpr bool EightDigits(std::uint64_t word) {
 // The number in a field: leading blanks skipped, then decimal digits up to the
 // first other character; no digits give 0. No sign, exponent or locale.
 constexpr std::int64_t FieldNumber(std::string_view field) {
+  // A field of 8 to 16 digits, as the amounts and totals are, read as two
+  // overlapping words: the first eight digits and the last eight, of which
+  // those the first word read already count as zeros.
+  if (!std::is_constant_evaluated() && std::endian::native == std::endian::little && field.size() >= 8 &&
+      field.size() <= 16) {
+    std::uint64_t first, last;
+    std::memcpy(&first, field.data(), sizeof first);
+    std::memcpy(&last, field.data() + field.size() - 8, sizeof last);
+    if (EightDigits(first) && EightDigits(last)) {
+      constexpr std::int64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+      const std::size_t rest = field.size() - 8;
+      const std::uint64_t seen = rest == 0 ? ~std::uint64_t{0} : rest == 8 ? 0 : (std::uint64_t{1} << (8 * (8 - rest))) - 1;
+      last = (last & ~seen) | (0x3030303030303030ull & seen);
+      return static_cast<std::int64_t>(EightDigitsValue(first)) * kPowers[rest] +
+             static_cast<std::int64_t>(EightDigitsValue(last));
+    }
+  }
   std::size_t i = 0;
   while (i < field.size() && field[i] == ' ') ++i;
   std::int64_t n = 0;
