@@ -104,8 +104,8 @@ CRecordCheckSet::CRecordCheckSet(CFilingEngine& engine)
   Plan(m_plans[2], m_recipient, kModeRecipient, 18, 26, 36, 75, lenient);
 }
 
-void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std::size_t nifFirst,
-                           std::size_t nifLast, std::size_t nameFirst, std::size_t nameLast, bool lenient) {
+void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std::size_t nifFirst, std::size_t nifLast,
+                           std::size_t nameFirst, std::size_t nameLast, bool lenient) {
   plan.checker = &checker;
   plan.mode = mode;
   plan.nifFirst = nifFirst;
@@ -131,6 +131,16 @@ void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std:
     if (f.digitsOrBlanks) digitsOrBlanks |= std::uint64_t{1} << n;
     plan.fields.push_back(f);
   }
+  for (std::size_t c = 0; c < plan.ownerOfColumn.size(); ++c) plan.ownerOfColumn[c] = {0, static_cast<std::uint8_t>(c)};
+  for (const FieldPlan& f : plan.fields) {
+    // A field past the compared columns is never taken as unchanged.
+    if (f.start + f.length > CRefusedColumns::kColumns) {
+      plan.alwaysRun |= std::uint64_t{1} << f.n;
+      continue;
+    }
+    for (std::size_t c = f.start; c < f.start + f.length; ++c)
+      plan.ownerOfColumn[c] = {static_cast<std::uint8_t>(f.n), static_cast<std::uint8_t>(f.start + f.length - 1)};
+  }
   plan.formats.Build(defs, kRecordLength, digitsOrBlanks);
   plan.fieldOfColumn.fill(0);
   for (const FieldPlan& f : plan.fields)
@@ -149,13 +159,13 @@ void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std:
       value = Step::kFixed;
     else if (!f.digitsOrBlanks && type_letters::Of(def.m_chType).format == type_letters::Format::kOneOfTwo)
       value = Step::kOneOfTwo;
-    plan.all.push_back({value, &f});
-    if (!f.scanned) plan.afterScan.push_back({value, &f});
+    plan.all.steps.push_back({value, &f});
+    if (!f.scanned) plan.afterScan.steps.push_back({value, &f});
     std::vector<Step> rest;
     const bool hasTable = HasText(def.m_strTable);
     if (hasTable && TextEquals(kSubkeyTable, def.m_strTable)) {
       rest.push_back({Step::kSubkey, &f});
-      f.passed.Disable();  // its steps read the key letter too
+      plan.alwaysRun |= std::uint64_t{1} << f.n;  // its steps read the key letter too
     } else {
       if (hasTable) rest.push_back({Step::kTable, &f});
       if (HasText(def.m_strSpecial)) rest.push_back({Step::kSpecial, &f});
@@ -163,9 +173,21 @@ void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std:
       // A field that is never empty always passes its mandatory step.
       if (def.m_bMandatory && f.empty != type_letters::Empty::kNever) rest.push_back({Step::kMandatory, &f});
     }
-    plan.all.insert(plan.all.end(), rest.begin(), rest.end());
-    plan.afterScan.insert(plan.afterScan.end(), rest.begin(), rest.end());
+    plan.all.steps.insert(plan.all.steps.end(), rest.begin(), rest.end());
+    plan.afterScan.steps.insert(plan.afterScan.steps.end(), rest.begin(), rest.end());
   }
+  plan.all.Index();
+  plan.afterScan.Index();
+}
+
+void CRecordCheckSet::StepList::Index() {
+  std::size_t i = 0;
+  for (std::size_t n = 0; n < first.size(); ++n) {
+    while (i < steps.size() && static_cast<std::size_t>(steps[i].field->n) < n) ++i;
+    first[n] = static_cast<std::uint16_t>(i);
+  }
+  fields = 0;
+  for (const Step& step : steps) fields |= std::uint64_t{1} << step.field->n;
 }
 
 bool CRecordCheckSet::Passes(const TypePlan& plan, const Step& step) {
@@ -229,11 +251,11 @@ bool CRecordCheckSet::CheckSubkey(const TypePlan& plan, FieldPlan& field, std::s
   return failed;
 }
 
-bool CRecordCheckSet::RunSteps(const TypePlan& plan, const std::vector<Step>& steps, std::uint64_t failed,
-                               std::string_view record, const RecordHeader& header) {
+bool CRecordCheckSet::RunSteps(const TypePlan& plan, const StepList& list, std::uint64_t run, std::uint64_t failed,
+                               std::string_view record, const RecordHeader& header, std::uint64_t& passed) {
   const char type = record[0];
-  const std::string_view own = plan.checker->m_strRecord;
   bool reported = failed != 0;
+  passed = 0;
   // The failed value steps of the fields up to field n.
   auto reportFailedUpTo = [&](int n) {
     while (failed != 0 && std::countr_zero(failed) <= n) {
@@ -241,55 +263,44 @@ bool CRecordCheckSet::RunSteps(const TypePlan& plan, const std::vector<Step>& st
       failed &= failed - 1;
     }
   };
-  // The field whose steps run, its value and whether they all passed.
-  FieldPlan* field = nullptr;
-  std::string_view value;
-  bool passing = false;
-  auto endField = [&] {
-    if (field && passing) field->passed.Keep(value);
-  };
-  for (auto step = steps.begin(); step != steps.end(); ++step) {
-    if (step->field != field) {
-      endField();
-      field = step->field;
-      const int n = field->n;
-      passing = !(failed >> n & 1);
-      reportFailedUpTo(n);
-      value = field->start < own.size() ? own.substr(field->start, field->length) : std::string_view();
-      if (field->passed.Holds(value)) {
-        // Passed by this value before: every step passes again.
-        while (step + 1 != steps.end() && (step + 1)->field == field) ++step;
-        field = nullptr;
+  for (std::uint64_t fields = (run & list.fields) | failed; fields != 0; fields &= fields - 1) {
+    const int n = std::countr_zero(fields);
+    bool passing = !(failed >> n & 1);
+    reportFailedUpTo(n);
+    const std::size_t end = list.first[static_cast<std::size_t>(n) + 1];
+    for (std::size_t i = list.first[static_cast<std::size_t>(n)]; i < end; ++i) {
+      const Step& step = list.steps[i];
+      if (step.kind == Step::kSubkey) {
+        if (CheckSubkey(plan, *step.field, record, header)) {
+          reported = true;
+          passing = false;
+        }
         continue;
       }
+      if (Passes(plan, step)) continue;
+      reported = true;
+      passing = false;
+      std::string_view code = kMandatoryCode;
+      switch (step.kind) {
+        case Step::kFixed:
+        case Step::kOneOfTwo:
+        case Step::kValue:
+          code = kValueCode;
+          break;
+        case Step::kTable:
+        case Step::kRange:
+          code = kTableOrRangeCode;
+          break;
+        case Step::kSpecial:
+          code = kSpecialCode;
+          break;
+        default:
+          break;
+      }
+      ReportFieldKey(m_engine, header, type, n, code);
     }
-    if (step->kind == Step::kSubkey) {
-      if (CheckSubkey(plan, *step->field, record, header)) reported = true;
-      continue;
-    }
-    if (Passes(plan, *step)) continue;
-    reported = true;
-    passing = false;
-    std::string_view code = kMandatoryCode;
-    switch (step->kind) {
-      case Step::kFixed:
-      case Step::kOneOfTwo:
-      case Step::kValue:
-        code = kValueCode;
-        break;
-      case Step::kTable:
-      case Step::kRange:
-        code = kTableOrRangeCode;
-        break;
-      case Step::kSpecial:
-        code = kSpecialCode;
-        break;
-      default:
-        break;
-    }
-    ReportFieldKey(m_engine, header, type, step->field->n, code);
+    if (passing) passed |= std::uint64_t{1} << n;
   }
-  endField();
   reportFailedUpTo(64);
   return reported;
 }
@@ -332,13 +343,30 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts
   }
 
   bool reported;
+  std::uint64_t passed = 0;
   if (scanned) {
     std::uint64_t failed = 0;
     checker.Refused().ForEach([&](std::size_t column) { failed |= std::uint64_t{1} << plan->fieldOfColumn[column]; });
     failed &= ~std::uint64_t{1};  // a column of no field: never refused
-    reported = RunSteps(*plan, plan->afterScan, failed, record, header);
+    // Every step of a field depends on its value alone, but for those
+    // always run: a field that passed on the record the scan compared this
+    // one with passes again while none of its columns changed.
+    const CRefusedColumns::Columns& changed = checker.Refused().Changed();
+    std::uint64_t changedFields = 0;
+    for (std::size_t word = 0; word < changed.size(); ++word) {
+      for (std::uint64_t bits = changed[word]; bits != 0;) {
+        const TypePlan::ColumnOwner owner = plan->ownerOfColumn[word * 64 + std::countr_zero(bits)];
+        changedFields |= std::uint64_t{1} << owner.field;
+        // On past the field's columns in this word.
+        bits = owner.last / 64 > word ? 0 : bits & ~((std::uint64_t{2} << (owner.last % 64)) - 1);
+      }
+    }
+    const std::uint64_t passesAgain = plan->passed & ~changedFields & ~plan->alwaysRun;
+    reported = RunSteps(*plan, plan->afterScan, ~passesAgain, failed, record, header, passed);
+    plan->passed = (passesAgain | passed) & ~plan->alwaysRun;
   } else {
-    reported = RunSteps(*plan, plan->all, 0, record, header);
+    reported = RunSteps(*plan, plan->all, ~std::uint64_t{0}, 0, record, header, passed);
+    plan->passed = 0;
   }
 
   checker.CheckRules(m_keys);

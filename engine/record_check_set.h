@@ -17,8 +17,8 @@ class CFilingEngine;
 
 // What a report about one record carries besides its key.
 struct RecordHeader {
-  int mode;               // report mode of the record type
-  std::string_view nif;   // the two texts of the listing's record header
+  int mode;              // report mode of the record type
+  std::string_view nif;  // the two texts of the listing's record header
   std::string_view name;
 };
 
@@ -40,7 +40,7 @@ class CRecordCheckSet {
   // the amounts of a recipient that the count pass sums.
   struct KnownAmounts {
     bool known = false;
-    std::int64_t money = 0, kind = 0;                     // fields 11 and 13, signed
+    std::int64_t money = 0, kind = 0;                        // fields 11 and 13, signed
     std::int64_t moneyWithholding = 0, kindWithholding = 0;  // fields 12 and 14
   };
   bool ValidateRecord(std::string_view record, const KnownAmounts& amounts);
@@ -61,28 +61,22 @@ class CRecordCheckSet {
     std::array<Slot, 64> m_slots{};
   };
 
-  // The last value of a field whose steps all passed. Every step of a field
-  // but the subkey's depends on the field's value alone, and most fields
-  // repeat their values from record to record.
+  // The last value of the subkey whose steps all passed, its key letter in
+  // front: those steps read the key letter too.
   class CPassedValue {
    public:
     bool Holds(std::string_view value) const {
       return value.size() == m_length && byte_words::Same(value.data(), m_bytes.data(), value.size());
     }
     void Keep(std::string_view value) {
-      if (!m_enabled || value.size() > m_bytes.size()) return;
+      if (value.size() > m_bytes.size()) return;
       m_length = value.copy(m_bytes.data(), m_bytes.size());
-    }
-    void Disable() {
-      m_enabled = false;
-      m_length = kNone;
     }
 
    private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::array<char, 16> m_bytes{};
     std::size_t m_length = kNone;
-    bool m_enabled = true;
   };
 
   // One field and what its steps need.
@@ -97,24 +91,32 @@ class CRecordCheckSet {
     int nifMask;                // tax-id classes of a special check that names them, or -1
     std::string_view fixed;     // the fixed value
     CTableAnswers tableAnswers;
-    CPassedValue passed;
-    CPassedValue passedWithKeyLetter;  // of the subkey, its key letter in front
+    CPassedValue passedWithKeyLetter;  // of the subkey
   };
 
   // One step of a field, in the order the steps of a record run.
   struct Step {
     enum Kind : std::uint8_t {
-      kFixed,        // the value step of a field with a fixed value
-      kOneOfTwo,     // the value step of a field of two allowed characters
-      kValue,        // any other value step: the lenient digits or the format
-      kTable,        // the code table
-      kSubkey,       // every step after the value step, on the subkey with its key letter
-      kSpecial,      // the special check
-      kRange,        // the range
-      kMandatory,    // not empty
+      kFixed,      // the value step of a field with a fixed value
+      kOneOfTwo,   // the value step of a field of two allowed characters
+      kValue,      // any other value step: the lenient digits or the format
+      kTable,      // the code table
+      kSubkey,     // every step after the value step, on the subkey with its key letter
+      kSpecial,    // the special check
+      kRange,      // the range
+      kMandatory,  // not empty
     };
     Kind kind;
     FieldPlan* field;
+  };
+
+  // Steps in order, and where the steps of each field begin: those of field
+  // n are steps[first[n]] up to steps[first[n + 1]].
+  struct StepList {
+    std::vector<Step> steps;
+    std::array<std::uint16_t, 66> first{};
+    std::uint64_t fields = 0;  // bit n: field n has a step
+    void Index();
   };
 
   // Everything about one record type.
@@ -126,10 +128,21 @@ class CRecordCheckSet {
     std::vector<FieldPlan> fields;
     // The field number of each column the scan judges, 0 for none.
     std::array<std::uint8_t, CRecordFormatScan::kMostColumns> fieldOfColumn;
+    // The field of each column, 0 for none, and the field's last column (the
+    // column itself for none).
+    struct ColumnOwner {
+      std::uint8_t field, last;
+    };
+    std::array<ColumnOwner, CRefusedColumns::kColumns> ownerOfColumn;
     // The steps of a record whose value steps the scan judged, and of any
     // other record.
-    std::vector<Step> afterScan;
-    std::vector<Step> all;
+    StepList afterScan;
+    StepList all;
+    // Fields whose steps read more than their own columns: the subkey's.
+    std::uint64_t alwaysRun = 0;
+    // Fields whose steps all passed on the record the column scan compared
+    // this one with: each passes again while its columns are unchanged.
+    std::uint64_t passed = 0;
   };
 
   // The index in m_plans of the record's type, or -1.
@@ -138,11 +151,12 @@ class CRecordCheckSet {
   RecordHeader HeaderOf(std::string_view record) const;
   void Plan(TypePlan& plan, CRecordCheck& checker, int mode, std::size_t nifFirst, std::size_t nifLast,
             std::size_t nameFirst, std::size_t nameLast, bool lenient);
-  // Runs the steps in order; a field in `failed` (bit n for field n) has its
-  // value step reported as failed before its other steps. True when a step
-  // failed (and was reported).
-  bool RunSteps(const TypePlan& plan, const std::vector<Step>& steps, std::uint64_t failed, std::string_view record,
-                const RecordHeader& header);
+  // Runs the steps of the fields in `run` (bit n for field n) in order; a
+  // field in `failed` has its value step reported as failed before its other
+  // steps. True when a step failed (and was reported). Sets `passed` to the
+  // fields of `run` whose steps all passed.
+  bool RunSteps(const TypePlan& plan, const StepList& list, std::uint64_t run, std::uint64_t failed,
+                std::string_view record, const RecordHeader& header, std::uint64_t& passed);
   // True when the step passes.
   bool Passes(const TypePlan& plan, const Step& step);
   // Every step after the value step of the subkey field, on its value with

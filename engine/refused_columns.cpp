@@ -38,9 +38,8 @@ static_assert(CRefusedColumns::kColumns == S::kMostColumns);
   const Bytes extra = (Bytes)(v == Splat('&')) | (Bytes)(v == Splat('/')) | (Bytes)((v - Splat(':')) < Splat(2)) |
                       (Bytes)(v == Splat('_'));
   const Bytes negative = (Bytes)(v == Splat('N'));
-  return (Digits(v) & Splat(S::kDigit)) | ((Bytes)(v == Splat(' ')) & Splat(S::kBlank)) |
-         (letter & Splat(S::kLetter)) | (extra & Splat(S::kAlnumExtra)) | (negative & Splat(S::kNegative)) |
-         Splat(S::kAnything);
+  return (Digits(v) & Splat(S::kDigit)) | ((Bytes)(v == Splat(' ')) & Splat(S::kBlank)) | (letter & Splat(S::kLetter)) |
+         (extra & Splat(S::kAlnumExtra)) | (negative & Splat(S::kNegative)) | Splat(S::kAnything);
 }
 
 // Lanes of 0xFF where the byte has none of the classes its column admits.
@@ -60,17 +59,25 @@ static_assert(CRefusedColumns::kColumns == S::kMostColumns);
   return refused;
 }
 
-void CRefusedColumns::Set(std::size_t at, std::uint64_t lanes) {
+void CRefusedColumns::Set(Columns& columns, std::size_t at, std::uint64_t lanes) {
   constexpr std::uint64_t kVector = (std::uint64_t{1} << kLanes) - 1;
   const std::size_t word = at / 64;
   const std::size_t shift = at % 64;
-  m_refused[word] = (m_refused[word] & ~(kVector << shift)) | lanes << shift;
-  if (shift > 64 - kLanes && word + 1 < m_refused.size())
-    m_refused[word + 1] = (m_refused[word + 1] & ~(kVector >> (64 - shift))) | lanes >> (64 - shift);
+  columns[word] = (columns[word] & ~(kVector << shift)) | lanes << shift;
+  if (shift > 64 - kLanes && word + 1 < columns.size())
+    columns[word + 1] = (columns[word + 1] & ~(kVector >> (64 - shift))) | lanes >> (64 - shift);
+}
+
+void CRefusedColumns::Mark(Columns& columns, std::size_t at, std::uint64_t lanes) {
+  const std::size_t word = at / 64;
+  const std::size_t shift = at % 64;
+  columns[word] |= lanes << shift;
+  if (shift > 64 - kLanes && word + 1 < columns.size()) columns[word + 1] |= lanes >> (64 - shift);
 }
 
 void CRefusedColumns::Read(std::string_view record, const std::uint8_t* admits) {
   m_refused.fill(0);
+  m_changed.fill(~std::uint64_t{0});
   m_lastAdmits = admits;
   m_lastLength = record.size();
   if (!admits) return;
@@ -80,8 +87,9 @@ void CRefusedColumns::Read(std::string_view record, const std::uint8_t* admits) 
     // The record's own bytes; the last vector ends with the record and
     // overlaps the one before.
     std::size_t at = 0;
-    for (; at + kLanes <= length; at += kLanes) Set(at, RefusedLanes(record.data() + at, admits + at));
-    if (at < length) Set(length - kLanes, RefusedLanes(record.data() + length - kLanes, admits + length - kLanes));
+    for (; at + kLanes <= length; at += kLanes) Set(m_refused, at, RefusedLanes(record.data() + at, admits + at));
+    if (at < length)
+      Set(m_refused, length - kLanes, RefusedLanes(record.data() + length - kLanes, admits + length - kLanes));
     return;
   }
   // A record shorter than a vector, blanks after it; no column past it is
@@ -89,7 +97,7 @@ void CRefusedColumns::Read(std::string_view record, const std::uint8_t* admits) 
   alignas(16) char bytes[kLanes];
   std::memset(bytes, ' ', sizeof bytes);
   std::memcpy(bytes, record.data(), length);
-  Set(0, RefusedLanes(bytes, admits) & ((std::uint64_t{1} << length) - 1));
+  Set(m_refused, 0, RefusedLanes(bytes, admits) & ((std::uint64_t{1} << length) - 1));
 }
 
 void CRefusedColumns::ReadNext(std::string_view record, const std::uint8_t* admits) {
@@ -98,11 +106,16 @@ void CRefusedColumns::ReadNext(std::string_view record, const std::uint8_t* admi
     Read(record, admits);
     return;
   }
+  m_changed.fill(0);
   auto vector = [&](std::size_t at) {
     const Bytes v = Load(record.data() + at);
-    if (LaneBits((Bytes)(v != Load(m_last.data() + at))) == 0) return;  // as before
+    const std::uint64_t changed = LaneBits((Bytes)(v != Load(m_last.data() + at)));
+    if (changed == 0) return;  // as before
     std::memcpy(m_last.data() + at, &v, kLanes);
-    Set(at, RefusedLanes(record.data() + at, admits + at));
+    // Or'ed in: the last vector overlaps the one before, whose bytes it
+    // finds as they are now.
+    Mark(m_changed, at, changed);
+    Set(m_refused, at, RefusedLanes(record.data() + at, admits + at));
   };
   std::size_t at = 0;
   for (; at + kLanes <= length; at += kLanes) vector(at);

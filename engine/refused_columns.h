@@ -23,6 +23,12 @@ class CRefusedColumns {
   // codes of consecutive records.
   void ReadNext(std::string_view record, const std::uint8_t* admits);
 
+  // The columns whose bytes differ from those of the record read before,
+  // one bit per column: every column after a Read, those of the vectors that
+  // changed after a ReadNext that took the record before over.
+  using Columns = std::array<std::uint64_t, kColumns / 64>;
+  const Columns& Changed() const { return m_changed; }
+
   // Calls `column(c)` for each refused column c, in order.
   template <class Column>
   void ForEach(Column column) const {
@@ -32,10 +38,13 @@ class CRefusedColumns {
   }
 
  private:
-  // Sets the refused columns of the vector of columns from `at`.
-  void Set(std::size_t at, std::uint64_t lanes);
+  // Sets the columns of the vector of columns from `at` to the lanes' bits.
+  static void Set(Columns& columns, std::size_t at, std::uint64_t lanes);
+  // Adds the lanes' bits to the columns of the vector from `at`.
+  static void Mark(Columns& columns, std::size_t at, std::uint64_t lanes);
 
-  std::array<std::uint64_t, kColumns / 64> m_refused{};
+  Columns m_refused{};
+  Columns m_changed{};
   // What the columns were read of and with last.
   const std::uint8_t* m_lastAdmits = nullptr;
   std::size_t m_lastLength = 0;
