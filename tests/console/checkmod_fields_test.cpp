@@ -2,6 +2,8 @@
 // with a header once per record and the keys in the order of the checks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/console/checkmod_listing.h"
 #include "tests/support/key_messages.h"
 
@@ -34,6 +36,39 @@ TEST_F(CheckmodFields, FindingsUnderTheirRecords) {
                                   "000005" + kRecipientHeader + Entry("20801") + Entry("20801C") + Entry("21701") +
                                   Entry("21801C"));
   EXPECT_FALSE(FileExists(cwd / "list.RST"));
+}
+
+// Megabytes of findings: more than the run holds back while the file is
+// first read, and more than one buffer of the listing. Each record's entries
+// still stand under its header, in record order; fields that fail, pass and
+// fail again from one record to the next are judged afresh each time.
+TEST_F(CheckmodFields, MegabytesOfFindingsInRecordOrder) {
+  constexpr int kRecipients = 40000;
+  std::vector<std::string> records = CleanFiling(kRecipients);
+  std::string expected;
+  for (int i = 1; i <= kRecipients; ++i) {
+    std::string& r = records[static_cast<std::size_t>(i)];
+    char number[16];
+    std::snprintf(number, sizeof number, "%06d", i + 1);
+    switch (i % 4) {
+      case 0:
+      case 3:
+        Put(r, 76, "00");
+        expected += number + std::string(kRecipientHeader) + Entry("20803");
+        break;
+      case 2:
+        Put(r, 76, "ZZ");
+        Put(r, 152, " ");
+        Put(r, 153, "2006");
+        expected += number + std::string(kRecipientHeader) + Entry("20801") + Entry("20801C") + Entry("21701") +
+                    Entry("21801C");
+        break;
+      default:
+        break;
+    }
+  }
+  ASSERT_GT(expected.size(), std::size_t{3} << 20);
+  EXPECT_EQ(Listing(records), expected);
 }
 
 TEST_F(CheckmodFields, DeclarantAndRecipientOfAnotherYear) {
