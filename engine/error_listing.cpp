@@ -8,7 +8,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kRecordIndent = "        ";              // 8 blanks
 constexpr std::string_view kRecordContinuation = "              ";  // 14 blanks
 constexpr std::string_view kFileContinuation = "       ";           // 7 blanks
-constexpr std::size_t kFlushThreshold = 1 << 20;
+constexpr std::size_t kFlushThreshold = 1 << 18;
 
 // Length of the next piece of `text` from `p`: up to the last blank within the
 // next width + 1 characters, or a hard cut at `width` when that window holds
