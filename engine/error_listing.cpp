@@ -8,7 +8,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kRecordIndent = "        ";              // 8 blanks
 constexpr std::string_view kRecordContinuation = "              ";  // 14 blanks
 constexpr std::string_view kFileContinuation = "       ";           // 7 blanks
-constexpr std::size_t kFlushThreshold = 1 << 18;
 
 // Length of the next piece of `text` from `p`: up to the last blank within the
 // next width + 1 characters, or a hard cut at `width` when that window holds
@@ -45,12 +44,11 @@ void AppendListingEntry(std::string& out, std::string_view key, std::string_view
 
 void AppendRecordHeader(std::string& out, int record, std::string_view nif, std::string_view name,
                         const std::string* declarantNif) {
-  AppendDecimal(out, record, 6);
-  // The rest put together first, for headers of the usual texts, and
-  // appended at once.
+  // Put together first, for headers of the usual texts, and appended at once.
   const std::size_t declarant = declarantNif ? declarantNif->size() + 3 : 0;
-  char line[128];
-  if (nif.size() + name.size() + declarant + 4 > sizeof line) {
+  char line[160];
+  if (kDecimalChars + nif.size() + name.size() + declarant + 4 > sizeof line) {
+    AppendDecimal(out, record, 6);
     out += ' ';
     out += nif;
     out += ' ';
@@ -63,7 +61,7 @@ void AppendRecordHeader(std::string& out, int record, std::string_view nif, std:
     out += kLineEnd;
     return;
   }
-  char* p = line;
+  char* p = PutDecimal(line, record, 6);
   auto put = [&p](std::string_view piece) { p += piece.copy(p, piece.size()); };
   *p++ = ' ';
   put(nif);
@@ -79,33 +77,6 @@ void AppendRecordHeader(std::string& out, int record, std::string_view nif, std:
   out.append(line, static_cast<std::size_t>(p - line));
 }
 
-std::uint64_t CListingEntryMemo::KeyBytes(std::string_view key) {
-  std::uint64_t bytes = 0;
-  for (std::size_t i = 0; i < key.size(); ++i) bytes |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * i);
-  return bytes;
-}
-
-std::uint32_t CListingEntryMemo::Shape(std::string_view key, bool inRecord, std::size_t width) {
-  // Never 0: the length is stored plus one.
-  return static_cast<std::uint32_t>(key.size() + 1) | (inRecord ? 0x10u : 0u) | static_cast<std::uint32_t>(width << 5);
-}
-
-std::size_t CListingEntryMemo::SlotOf(std::uint64_t key, std::uint32_t shape) {
-  return static_cast<std::size_t>(((key ^ shape) * 0x9E3779B97F4A7C15ull) >> 58);
-}
-
-bool CListingEntryMemo::Fits(std::string_view key, std::size_t width) {
-  return key.size() <= kKeyLength && width < (std::size_t{1} << 26);
-}
-
-const std::string* CListingEntryMemo::Find(std::string_view key, bool inRecord, std::size_t width) const {
-  if (!Fits(key, width)) return nullptr;
-  const std::uint64_t bytes = KeyBytes(key);
-  const std::uint32_t shape = Shape(key, inRecord, width);
-  const Slot& slot = m_slots[SlotOf(bytes, shape)];
-  return slot.key == bytes && slot.shape == shape ? &slot.entry : nullptr;
-}
-
 const std::string& CListingEntryMemo::Keep(std::string_view key, std::string_view text, bool inRecord,
                                            std::size_t width) {
   const std::uint64_t bytes = KeyBytes(key);
@@ -118,7 +89,7 @@ const std::string& CListingEntryMemo::Keep(std::string_view key, std::string_vie
   return slot.entry;
 }
 
-std::string* CErrorListing::Pending(const std::string& path) {
+std::string* CErrorListing::PendingOpening(const std::string& path) {
   if (path != m_strPath) {
     Close();
     m_strPath = path;
@@ -127,10 +98,6 @@ std::string* CErrorListing::Pending(const std::string& path) {
   // Never created here: the drivers create the listing before any report.
   if (!m_bLost && !m_file.IsOpen() && !m_file.OpenToAppend(path)) m_bLost = true;
   return m_bLost ? nullptr : &m_pending;
-}
-
-void CErrorListing::Appended() {
-  if (m_pending.size() >= kFlushThreshold) Flush();
 }
 
 bool CErrorListing::Append(const std::string& path, std::string_view bytes) {

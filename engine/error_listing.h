@@ -2,6 +2,7 @@
 // The error listing: layout of its lines and the file they are appended to.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,9 +35,17 @@ class CListingEntryMemo {
   // Forgets every entry; for a message file read afresh.
   void Clear() { m_slots = {}; }
   // True when entries of the key and width can be kept.
-  static bool Fits(std::string_view key, std::size_t width);
+  static bool Fits(std::string_view key, std::size_t width) {
+    return key.size() <= kKeyLength && width < (std::size_t{1} << 26);
+  }
   // The entry kept for the key, or null.
-  const std::string* Find(std::string_view key, bool inRecord, std::size_t width) const;
+  const std::string* Find(std::string_view key, bool inRecord, std::size_t width) const {
+    if (!Fits(key, width)) return nullptr;
+    const std::uint64_t bytes = KeyBytes(key);
+    const std::uint32_t shape = Shape(key, inRecord, width);
+    const Slot& slot = m_slots[SlotOf(bytes, shape)];
+    return slot.key == bytes && slot.shape == shape ? &slot.entry : nullptr;
+  }
   // Keeps the entry of a key that Fits, laid out from the text, and answers it.
   const std::string& Keep(std::string_view key, std::string_view text, bool inRecord, std::size_t width);
 
@@ -47,9 +56,20 @@ class CListingEntryMemo {
     std::string entry;
   };
   static constexpr std::size_t kKeyLength = 8;
-  static std::uint64_t KeyBytes(std::string_view key);
-  static std::uint32_t Shape(std::string_view key, bool inRecord, std::size_t width);
-  static std::size_t SlotOf(std::uint64_t key, std::uint32_t shape);
+  // The bytes of a key that Fits, in one word.
+  static std::uint64_t KeyBytes(std::string_view key) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, key.data(), key.size());
+    return bytes;
+  }
+  static std::uint32_t Shape(std::string_view key, bool inRecord, std::size_t width) {
+    // Never 0: the length is stored plus one.
+    return static_cast<std::uint32_t>(key.size() + 1) | (inRecord ? 0x10u : 0u) |
+           static_cast<std::uint32_t>(width << 5);
+  }
+  static std::size_t SlotOf(std::uint64_t key, std::uint32_t shape) {
+    return static_cast<std::size_t>(((key ^ shape) * 0x9E3779B97F4A7C15ull) >> 58);
+  }
 
   std::array<Slot, 64> m_slots;
 };
@@ -72,13 +92,23 @@ class CErrorListing {
   bool Append(const std::string& path, std::string_view bytes);
   // The same in two steps: the bytes that the listing at `path` will take,
   // to append to (null when it takes nothing), then Appended once they are.
-  std::string* Pending(const std::string& path);
-  void Appended();
+  std::string* Pending(const std::string& path) {
+    // The same listing as before, open and taking bytes: the usual case.
+    if (m_file.IsOpen() && !m_bLost && path == m_strPath) return &m_pending;
+    return PendingOpening(path);
+  }
+  void Appended() {
+    if (m_pending.size() >= kFlushThreshold) Flush();
+  }
   // Writes out what is buffered and closes the file. False when the listing
   // at the path of the last append did not take everything appended to it.
   bool Close();
 
  private:
+  // Bytes buffered before they are handed to the writer: a buffer this size
+  // stays in the core's cache while it fills.
+  static constexpr std::size_t kFlushThreshold = 1 << 18;
+  std::string* PendingOpening(const std::string& path);
   void Flush();
 
   std::string m_strPath;
