@@ -114,7 +114,7 @@ void CErrorListing::Flush() {
   m_writer->Hand(m_pending);
 }
 
-bool CErrorListing::Close() {
+void CErrorListing::WriteOut() {
   if (m_writer) {
     if (!m_writer->Finish()) m_bLost = true;
     m_writer.reset();
@@ -122,6 +122,31 @@ bool CErrorListing::Close() {
   // The rest of a last buffer, and all of a short listing, written here.
   if (!m_pending.empty() && !m_file.Write(m_pending)) m_bLost = true;
   m_pending.clear();
+}
+
+bool CErrorListing::Close() {
+  WriteOut();
   if (!m_file.Close()) m_bLost = true;
+  return !m_bLost;
+}
+
+std::int64_t CErrorListing::Mark(const std::string& path) {
+  if (!Pending(path)) return -1;
+  WriteOut();
+  return m_bLost ? -1 : m_file.Size();
+}
+
+bool CErrorListing::CutBackTo(const std::string& path, std::int64_t mark) {
+  if (path != m_strPath || !m_file.IsOpen()) return false;
+  m_pending.clear();  // cut back anyway
+  WriteOut();
+  m_bLost = !m_file.TruncateTo(mark);
+  return !m_bLost;
+}
+
+bool CErrorListing::InsertAt(const std::string& path, std::int64_t mark, std::string_view bytes) {
+  if (!CanInsertAt(path)) return false;
+  WriteOut();
+  if (!m_bLost && !m_file.InsertAt(mark, bytes)) m_bLost = true;
   return !m_bLost;
 }

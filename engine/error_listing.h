@@ -104,12 +104,28 @@ class CErrorListing {
   // at the path of the last append did not take everything appended to it.
   bool Close();
 
+  // For appends that may have to be taken back: writes out everything
+  // appended to the listing at `path` and answers its size, or -1 when it
+  // takes nothing.
+  std::int64_t Mark(const std::string& path);
+  // Takes back everything appended since Mark answered `mark`: the file is
+  // cut back to it, and a write that failed since then is forgotten. False
+  // when it could not be cut, after which the listing takes nothing more.
+  bool CutBackTo(const std::string& path, std::int64_t mark);
+  // Puts the bytes in at `mark`, before everything appended since; false
+  // when the listing cannot take them there (nothing changes) or a write
+  // failed (the listing then takes nothing more: Close answers false).
+  bool CanInsertAt(const std::string& path) const { return path == m_strPath && !m_bLost && m_file.CanInsert(); }
+  bool InsertAt(const std::string& path, std::int64_t mark, std::string_view bytes);
+
  private:
   // Bytes buffered before they are handed to the writer: a buffer this size
   // stays in the core's cache while it fills.
   static constexpr std::size_t kFlushThreshold = 1 << 18;
   std::string* PendingOpening(const std::string& path);
   void Flush();
+  // Waits for the writer and writes the rest of the buffer.
+  void WriteOut();
 
   std::string m_strPath;
   platform::CWriteFile m_file;

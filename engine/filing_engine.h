@@ -3,6 +3,7 @@
 // file, the whole-file validation and the report of every finding to the
 // error listing. Both programs carry one; each program's own variants of an
 // operation override the virtual ones here.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,8 +59,7 @@ class CFilingEngine {
   const char* OrderStep(std::string_view record, char previous);
   const char* OrderEnd(char last) const;
   // Sums the recipients that follow a declarant and compares the totals.
-  bool CheckDeclarantTotals(std::int64_t declaredCount, std::int64_t declaredAmount,
-                            std::int64_t declaredWithholding);
+  bool CheckDeclarantTotals(std::int64_t declaredCount, std::int64_t declaredAmount, std::int64_t declaredWithholding);
 
   // Writes out and closes the listing; call before the listing is deleted or
   // replaced and before the program ends. False when the listing did not
@@ -84,12 +84,16 @@ class CFilingEngine {
  protected:
   // The count pass's checks of a presenter record (reports with mode 10).
   bool CheckPresenterCounts(std::string_view record);
+  // The key CheckPresenterCounts reports, or nullptr.
+  const char* PresenterCountsFault(std::string_view record) const;
   // The order check's verdict on a presenter record that follows a record of
   // type `previous` ('\0' for none): its error key, or nullptr. The console
   // program refuses every presenter record here.
   virtual const char* PresenterOrderFault(char previous);
   // Steps of the whole-file run that the print program extends.
   virtual bool CheckCover() { return true; }
+  // True when CheckCover checks something and may report.
+  virtual bool ChecksCover() const { return false; }
 
  private:
   // Where the bytes of a report go; then the listing writes them out when it
@@ -116,6 +120,15 @@ class CFilingEngine {
   void Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFindings& found);
   // Reports what the sweep found, in pass order, and runs what is left.
   void ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found);
+  // True when no pass before the record pass stops the run on the file the
+  // sweep read, which is then open to be read again.
+  bool NothingStopsBeforeRecords(const SweepFindings& found);
+  // The entries of the declarant totals out of line, as their reports lay
+  // them out.
+  std::string TotalsEntries(const SweepFindings& found);
+  // Ends the writing of the record pass's findings at once: they stay in
+  // the listing, or it is cut back to where it stood before them.
+  void SettleListing(bool keep);
   // Reports the held findings of the record pass.
   void ReportHeld();
   bool CountPass();
@@ -132,4 +145,12 @@ class CFilingEngine {
   bool m_bHoldListing = false;
   bool m_bHeldLost = false;
   CHeldFindings m_held;
+  // The size of the listing before the record pass's findings were written
+  // as they were found, while it is not yet known that no pass before stops
+  // the run: the listing is cut back to it if one does. -1 while they are
+  // not written so.
+  std::int64_t m_nListingMark = -1;
+  // Cleared when the sweep finds what stops the run before the record pass,
+  // or reads the file again: its findings are then no longer written.
+  bool m_bWriteAtOnce = false;
 };

@@ -109,7 +109,7 @@ struct CFilingEngine::SweepFindings {
   int lines = 0;
   std::string presenter;  // the first record when it is a presenter record
   struct Totals {
-    int record;  // the declarant's record number
+    int record;       // the declarant's record number
     unsigned faults;  // bit i: kTotalsKeys[i]
   };
   std::vector<Totals> totals;
@@ -121,6 +121,11 @@ struct CFilingEngine::SweepFindings {
   int recordsHeld = 0;
   std::string heldDeclarantNif;  // of the last recipient checked while holding
   std::int64_t resumeOffset = 0;
+  // Where it stood when the file was read, having written its findings at
+  // once: the last record checked, its declarant and the last record with
+  // a finding.
+  int lastRecord = 0, lastErrRecord = 0;
+  std::string lastDeclarantNif;
   // What the run leaves in the engine when it stops before a pass that
   // would have changed it.
   bool orderRan = false;
@@ -158,7 +163,17 @@ void CFilingEngine::ValidateFile() {
   m_nPresenters = m_nDeclarants = m_nRecipients = 0;
   m_held.Clear();
   m_bHeldLost = false;
-  m_bHoldListing = true;
+  // The record pass's findings are written to the listing as they are found,
+  // unless a cover check will report between the passes: the listing is
+  // cut back when a pass before stops the run, and when the run is broken
+  // off. Otherwise they are held back.
+  m_nListingMark = ChecksCover() ? -1 : m_fileErrors.Mark(m_strErrorFile);
+  m_bWriteAtOnce = m_nListingMark >= 0;
+  m_bHoldListing = !m_bWriteAtOnce;
+  struct CutBack {
+    CFilingEngine& engine;
+    ~CutBack() { engine.SettleListing(false); }
+  } cutBack{*this};
   Sweep(file, checkSet, found);
   m_bHoldListing = false;
   file.Close();
@@ -182,7 +197,7 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
   bool atEnd = false;
   std::int64_t offset = 0;  // of p in the file
 
-  bool orderDone = false, countDone = false, holding = true;
+  bool orderDone = false, countDone = false, holding = m_bHoldListing;
   char previous = '\0';
   char last = '\0';
   DeclarantSums sums;
@@ -194,10 +209,12 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
     if (outside(sums.withholding, sums.declaredWithholding)) faults |= 2;
     if (sums.count != sums.declaredCount) faults |= 4;
     if (faults && !found.totalsOverflow) {
-      if (found.totals.size() < kHeldTotals)
+      if (found.totals.size() < kHeldTotals) {
         found.totals.push_back({sums.record, faults});
-      else
+      } else {
         found.totalsOverflow = true;
+        m_bWriteAtOnce = false;  // the count pass reads the file again
+      }
     }
     sums.record = 0;
   };
@@ -240,10 +257,11 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
         sums.withholding += amounts.kindWithholding;
         AssignChanged(found.lastRecipientNif, FieldText(record, kRecipientFields, kDeclarantNifField));
         const std::string_view key = DeclarantKey(record);
-        if (!found.mismatchRecord &&
-            !(key.size() == sums.key.size() && key.size() <= 16 && byte_words::Same(key.data(), sums.key.data(), key.size()))) {
+        if (!found.mismatchRecord && !(key.size() == sums.key.size() && key.size() <= 16 &&
+                                       byte_words::Same(key.data(), sums.key.data(), key.size()))) {
           found.mismatchRecord = number;
           found.mismatch.assign(record);
+          m_bWriteAtOnce = false;
         }
       }
     }
@@ -251,11 +269,12 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
       holding = false;
       found.resumeOffset = at;
     }
-    if (holding) {
+    if (m_bWriteAtOnce && scan.Faulted()) m_bWriteAtOnce = false;
+    if (holding || m_bWriteAtOnce) {
       m_nRecord = number;
       if (type == '2') AssignChanged(m_szDeclarantNif, FieldText(record, kRecipientFields, kDeclarantNifField));
       checkSet.ValidateRecord(record, amounts);
-      found.recordsHeld = number;
+      if (holding) found.recordsHeld = number;
     }
   };
 
@@ -322,9 +341,58 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
   if (!countDone) endOfDeclarant();
   if (holding) found.resumeOffset = -1;
   found.heldDeclarantNif = m_szDeclarantNif;
+  found.lastRecord = m_nRecord;
+  found.lastErrRecord = m_nLastErrRecord;
+  found.lastDeclarantNif = m_szDeclarantNif;
+}
+
+bool CFilingEngine::NothingStopsBeforeRecords(const SweepFindings& found) {
+  if (found.readFailed || found.lengthFault || found.empty || found.byteScanKey || found.orderKey ||
+      found.totalsOverflow || found.mismatchRecord)
+    return false;
+  if (!found.presenter.empty() && PresenterCountsFault(found.presenter)) return false;
+  return m_fileData.Open(m_strDataFile);
+}
+
+std::string CFilingEngine::TotalsEntries(const SweepFindings& found) {
+  std::string entries;
+  for (const SweepFindings::Totals& t : found.totals) {
+    m_nRecord = t.record;
+    for (unsigned i = 0; i < 3; ++i) {
+      if (!(t.faults >> i & 1)) continue;
+      m_bErrors = true;
+      AppendReport(entries, kTotalsKeys[i], kModeFile, {}, {});
+    }
+  }
+  return entries;
+}
+
+void CFilingEngine::SettleListing(bool keep) {
+  if (m_nListingMark < 0) return;
+  if (!keep) m_fileErrors.CutBackTo(m_strErrorFile, m_nListingMark);
+  m_nListingMark = -1;
+  m_bWriteAtOnce = false;
 }
 
 void CFilingEngine::ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found) {
+  // The record pass's findings, written at once, stand when no pass before
+  // stops the run; declarant totals out of line go in before them.
+  if (m_nListingMark >= 0) {
+    bool keep = m_bWriteAtOnce && NothingStopsBeforeRecords(found) && m_fileErrors.Mark(m_strErrorFile) >= 0 &&
+                (found.totals.empty() || m_fileErrors.CanInsertAt(m_strErrorFile));
+    if (keep && !found.totals.empty())
+      m_fileErrors.InsertAt(m_strErrorFile, m_nListingMark, TotalsEntries(found));  // a failure: the listing is lost
+    SettleListing(keep);
+    if (keep) {
+      m_bCrLf = found.crLf;
+      found.orderRan = true;
+      m_nRecord = found.lastRecord;
+      m_nLastErrRecord = found.lastErrRecord;
+      m_szDeclarantNif = found.lastDeclarantNif;
+      m_held.Clear();
+      return;
+    }
+  }
   m_nRecord = 0;
   m_nLastErrRecord = 0;
   m_szDeclarantNif = found.declarantNif;
@@ -426,8 +494,14 @@ void CFilingEngine::ReportHeld() {
 }
 
 bool CFilingEngine::CheckPresenterCounts(std::string_view record) {
-  const std::string_view nif = FieldText(record, kPresenterFields, kPresenterNif);
-  const std::string_view name = FieldText(record, kPresenterFields, kPresenterName);
+  const char* const key = PresenterCountsFault(record);
+  if (!key) return true;
+  ReportErrorEx(key, kModePresenter, FieldText(record, kPresenterFields, kPresenterNif),
+                FieldText(record, kPresenterFields, kPresenterName));
+  return false;
+}
+
+const char* CFilingEngine::PresenterCountsFault(std::string_view record) const {
   const std::string_view declarants = FieldText(record, kPresenterFields, kPresenterDeclarants);
   const std::string_view recipients = FieldText(record, kPresenterFields, kPresenterRecipients);
   const char* key = nullptr;
@@ -443,9 +517,7 @@ bool CFilingEngine::CheckPresenterCounts(std::string_view record) {
     key = "11309";
   else if (FieldNumber(recipients) < m_nRecipients)
     key = "11310";
-  if (!key) return true;
-  ReportErrorEx(key, kModePresenter, nif, name);
-  return false;
+  return key;
 }
 
 // The count pass read again on its own, for a file with more declarants in

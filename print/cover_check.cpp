@@ -35,8 +35,10 @@ struct CoverFileCloser {
 
 }  // namespace
 
+bool CPrintVw::ChecksCover() const { return !m_strCoverFile.empty() && !Host().IsLenient(); }
+
 bool CPrintVw::CheckCover() {
-  if (m_strCoverFile.empty() || Host().IsLenient()) return true;
+  if (!ChecksCover()) return true;
   return CheckCoverData();
 }
 
@@ -98,8 +100,7 @@ bool CPrintVw::CheckCoverData() {
     fail("FECERRA");
   } else if (passed && date != kNoDate) {
     const auto year = FieldNumber(Columns(date, 1, 4));
-    if (year < kFirstDateYear || year > kLastDateYear || !dates.IsValidDate(CAjustar::YmdToDmy(date)))
-      fail("FECERRA");
+    if (year < kFirstDateYear || year > kLastDateYear || !dates.IsValidDate(CAjustar::YmdToDmy(date))) fail("FECERRA");
   }
 
   const std::string_view signer = Columns(line, 77, 106);

@@ -65,15 +65,16 @@ class CPrintVw : public QWidget, public CFilingEngine, private CPrintJobHost {
   bool m_bEuros = true;
 
   // The interactive shell's filing.
-  int m_nCurRecord = 0;        // current navigation record (from 1) of the work file
-  int m_nRecordCount = 0;      // navigation records: the work file's lines
-  std::string m_strCloneFile;  // the record copy the cover sheets read
+  int m_nCurRecord = 0;          // current navigation record (from 1) of the work file
+  int m_nRecordCount = 0;        // navigation records: the work file's lines
+  std::string m_strCloneFile;    // the record copy the cover sheets read
   std::string m_strPresenterId;  // the presenter's declaration id, made by the seal
 
  protected:
   // The cover check of the validation run: only when a cover file is named
   // and the host is not lenient.
   bool CheckCover() override;
+  bool ChecksCover() const override;
 
  private:
   // CPrintJobHost
