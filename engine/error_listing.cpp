@@ -131,7 +131,13 @@ bool CErrorListing::Close() {
 }
 
 std::int64_t CErrorListing::Mark(const std::string& path) {
-  if (!Pending(path)) return -1;
+  const bool wasOpen = m_file.IsOpen() && path == m_strPath;
+  if (!Pending(path)) {
+    // A listing that cannot be opened now is tried again by the first
+    // report, as without the mark.
+    if (!wasOpen && !m_file.IsOpen()) m_bLost = false;
+    return -1;
+  }
   WriteOut();
   return m_bLost ? -1 : m_file.Size();
 }

@@ -112,10 +112,11 @@ class CErrorListing {
   // cut back to it, and a write that failed since then is forgotten. False
   // when it could not be cut, after which the listing takes nothing more.
   bool CutBackTo(const std::string& path, std::int64_t mark);
-  // Puts the bytes in at `mark`, before everything appended since; false
-  // when the listing cannot take them there (nothing changes) or a write
-  // failed (the listing then takes nothing more: Close answers false).
+  // True when the listing at `path` can take bytes before its end.
   bool CanInsertAt(const std::string& path) const { return path == m_strPath && !m_bLost && m_file.CanInsert(); }
+  // Puts the bytes in at `mark`, before everything appended since; false
+  // when it cannot or a read or write failed, after which the listing takes
+  // nothing more (Close answers false).
   bool InsertAt(const std::string& path, std::int64_t mark, std::string_view bytes);
 
  private:

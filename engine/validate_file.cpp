@@ -163,10 +163,10 @@ void CFilingEngine::ValidateFile() {
   m_nPresenters = m_nDeclarants = m_nRecipients = 0;
   m_held.Clear();
   m_bHeldLost = false;
-  // The record pass's findings are written to the listing as they are found,
-  // unless a cover check will report between the passes: the listing is
-  // cut back when a pass before stops the run, and when the run is broken
-  // off. Otherwise they are held back.
+  // The record pass's findings are written to the listing as they are
+  // found: it is cut back when a pass before stops the run, and when the
+  // run is broken off. They are held back instead when a cover check will
+  // report between the passes, or the listing takes nothing now.
   m_nListingMark = ChecksCover() ? -1 : m_fileErrors.Mark(m_strErrorFile);
   m_bWriteAtOnce = m_nListingMark >= 0;
   m_bHoldListing = !m_bWriteAtOnce;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 std::string Entry(std::string_view key, std::string_view text, bool inRecord, std::size_t width) {
@@ -28,8 +30,8 @@ TEST(ListingEntry, WrapsAtTheLastBlankWithinWidthPlusOne) {
   // 100 characters with a blank at the 66th: the first line takes 65, the
   // continuation starts with that blank.
   std::string text = std::string(65, 'a') + " " + std::string(34, 'b');
-  EXPECT_EQ(Entry("20803", text, true, 65),
-            "        20803 " + std::string(65, 'a') + "\r\n" + std::string(14, ' ') + " " + std::string(34, 'b') + "\r\n");
+  EXPECT_EQ(Entry("20803", text, true, 65), "        20803 " + std::string(65, 'a') + "\r\n" + std::string(14, ' ') +
+                                                " " + std::string(34, 'b') + "\r\n");
   // One character over the width in file mode: continuation after seven blanks.
   std::string over = std::string(40, 'a') + " " + std::string(40, 'b');
   EXPECT_EQ(Entry("ERRTAM", over, false, 80),
@@ -69,6 +71,38 @@ TEST(RecordHeader, NumberNamesAndDeclarant) {
   std::string declarant = "A11111111";
   AppendRecordHeader(out, 1234567, "12345678Z", "X", &declarant);
   EXPECT_EQ(out, "1234567 12345678Z X (A11111111)\r\n");
+}
+
+// Appends that may be taken back: cut back to the mark, or bytes put in at
+// it before what came after, past the buffers written behind.
+TEST(ErrorListing, MarkCutBackAndInsert) {
+  TempDir dir;
+  const std::string path = dir / "list.txt";
+  WriteFile(path, "old\r\n");
+  CErrorListing listing;
+  const std::int64_t mark = listing.Mark(path);
+  ASSERT_EQ(mark, 5);
+  const std::string many(3'000'000, 'x');
+  ASSERT_TRUE(listing.Append(path, many));
+  ASSERT_TRUE(listing.CutBackTo(path, mark));
+  ASSERT_TRUE(listing.Append(path, "kept"));
+  ASSERT_TRUE(listing.Append(path, many));
+  ASSERT_TRUE(listing.CanInsertAt(path));
+  ASSERT_TRUE(listing.InsertAt(path, mark, "first "));
+  ASSERT_TRUE(listing.Append(path, "end"));
+  ASSERT_TRUE(listing.Close());
+  EXPECT_EQ(ReadFile(path), "old\r\nfirst kept" + many + "end");
+}
+
+// A listing that cannot be opened gives no mark, and is not taken for lost
+// until a report goes to it.
+TEST(ErrorListing, NoMarkWithoutAListing) {
+  TempDir dir;
+  CErrorListing listing;
+  EXPECT_EQ(listing.Mark(dir / "missing.txt"), -1);
+  EXPECT_TRUE(listing.Close());
+  EXPECT_FALSE(listing.Append(dir / "missing.txt", "x"));
+  EXPECT_FALSE(listing.Close());
 }
 
 }  // namespace
