@@ -1,0 +1,71 @@
+#pragma once
+// Runs a piece of work on each item handed over, on a thread of its own and
+// in the order they were handed over, so that the caller fills the next item
+// meanwhile. At most one item waits while another is worked on: memory stays
+// that of three items. The work leaves each item empty for reuse.
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace platform {
+
+template <class Item>
+class CWorkBehind {
+ public:
+  explicit CWorkBehind(std::function<void(Item&)> work) : m_work(std::move(work)), m_thread([this] { Run(); }) {}
+  ~CWorkBehind() { Finish(); }
+  CWorkBehind(const CWorkBehind&) = delete;
+  CWorkBehind& operator=(const CWorkBehind&) = delete;
+
+  // Hands the item over, to be worked on after every earlier one; `item`
+  // comes back empty, as an earlier item the work is done with. Waits while
+  // an item is already waiting.
+  void Hand(Item& item) {
+    {
+      std::unique_lock lock(m_mutex);
+      m_changed.wait(lock, [this] { return !m_hasWaiting; });
+      std::swap(m_waiting, item);
+      m_hasWaiting = true;
+    }
+    m_changed.notify_all();
+  }
+  // Waits until every item handed over is worked on and ends the thread.
+  // What the work did is then seen by the caller.
+  void Finish() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_finishing = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+  }
+
+ private:
+  void Run() {
+    Item working{};
+    for (;;) {
+      {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_hasWaiting || m_finishing; });
+        if (!m_hasWaiting) return;  // finishing, and every item is worked on
+        // The waiting item for one the work is done with.
+        std::swap(working, m_waiting);
+        m_hasWaiting = false;
+      }
+      m_changed.notify_all();
+      m_work(working);
+    }
+  }
+
+  std::function<void(Item&)> m_work;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  Item m_waiting{};
+  bool m_hasWaiting = false;
+  bool m_finishing = false;
+  std::thread m_thread;  // last: it starts once the rest is set up
+};
+
+}  // namespace platform
