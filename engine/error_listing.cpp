@@ -43,7 +43,7 @@ void AppendListingEntry(std::string& out, std::string_view key, std::string_view
 }
 
 void AppendRecordHeader(std::string& out, int record, std::string_view nif, std::string_view name,
-                        const std::string* declarantNif) {
+                        const std::string_view* declarantNif) {
   // Put together first, for headers of the usual texts, and appended at once.
   const std::size_t declarant = declarantNif ? declarantNif->size() + 3 : 0;
   char line[160];

@@ -25,7 +25,7 @@ void AppendListingEntry(std::string& out, std::string_view key, std::string_view
 // digits, its tax id and name as they stand, and for a recipient record the
 // declarant's tax id in brackets.
 void AppendRecordHeader(std::string& out, int record, std::string_view nif, std::string_view name,
-                        const std::string* declarantNif);
+                        const std::string_view* declarantNif);
 
 // The entries of one message file's texts as AppendListingEntry lays them
 // out: an entry depends only on its key, its text, whether it is in a record

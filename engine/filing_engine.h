@@ -15,6 +15,7 @@
 #include "engine/message_file.h"
 #include "engine/table_code_memo.h"
 #include "platform/text_reader.h"
+#include "platform/work_behind.h"
 
 class CBlockReader;
 class CRecordCheckSet;
@@ -105,6 +106,19 @@ class CFilingEngine {
   // the host's.
   void AppendReport(std::string& out, std::string_view key, int mode, std::string_view nif, std::string_view name,
                     std::size_t width = 0);
+  // The same for a report of the record numbered `record`, whose recipient
+  // header names `declarantNif` (null for other records), after one of the
+  // record `lastErrRecord`, which it sets; touches no other engine state.
+  void LayOutReport(std::string& out, std::string_view key, int mode, std::string_view nif, std::string_view name,
+                    std::size_t width, int record, const std::string_view* declarantNif, int& lastErrRecord);
+  // Lays held findings out into the listing.
+  void LayOutHeld(const CHeldFindings& held, std::size_t width, int& lastErrRecord);
+  // The message file, read on first use.
+  void PrepareMessages();
+  // Hands the streamed findings to the thread that lays them out, started on
+  // first use; EndStream waits for it to finish, and ends the streaming.
+  void HandStream();
+  void EndStream();
   std::size_t ListingWidth() const;
   // Every run reads the message file and the code tables afresh, once.
   void ForgetSupportFiles();
@@ -150,6 +164,15 @@ class CFilingEngine {
   // the run: the listing is cut back to it if one does. -1 while they are
   // not written so.
   std::int64_t m_nListingMark = -1;
+  // While set (with m_bWriteAtOnce), the record pass's reports are held in
+  // blocks of m_stream, laid out and written by m_layoutBehind; only that
+  // thread touches the listing and the message texts until EndStream.
+  bool m_bStreamListing = false;
+  static constexpr std::size_t kStreamBlock = 1 << 16;
+  CHeldFindings m_stream;
+  std::unique_ptr<platform::CWorkBehind<CHeldFindings>> m_layoutBehind;
+  int m_nStreamLastErrRecord = 0;  // the layout thread's m_nLastErrRecord
+  bool m_bStreamFailed = false;    // the layout thread could not lay a block out
   // Cleared when the sweep finds what stops the run before the record pass,
   // or reads the file again: its findings are then no longer written.
   bool m_bWriteAtOnce = false;

@@ -23,6 +23,11 @@ class CHeldFindings {
   };
 
   void Clear();
+  // Forgets every finding, keeping the room they took.
+  void Forget() {
+    m_records.clear();
+    m_bytes.clear();
+  }
   // Holds a finding of the record, with the header texts of its first
   // finding; false, holding nothing, when a text is longer than kLongest or
   // the mode is not a report mode.

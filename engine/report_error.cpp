@@ -31,6 +31,16 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
     if (!m_held.Hold(m_nRecord, mode, key, header)) m_bHeldLost = true;
     return;
   }
+  // Laid out and written on a thread of their own while the checks go on.
+  if (m_bStreamListing) {
+    const CHeldFindings::Header header{nif, name, mode == kModeRecipient ? std::string_view(m_szDeclarantNif) : ""};
+    if (!m_stream.Hold(m_nRecord, mode, key, header)) {
+      m_bWriteAtOnce = false;  // a finding missing: the listing is cut back
+    } else if (m_stream.Size() >= kStreamBlock) {
+      HandStream();
+    }
+    return;
+  }
 
   std::string& out = ListingBytes();
   AppendReport(out, key, mode, nif, name);
@@ -41,11 +51,21 @@ std::size_t CFilingEngine::ListingWidth() const { return m_host.IsBatch() ? 65 :
 
 void CFilingEngine::AppendReport(std::string& out, std::string_view key, int mode, std::string_view nif,
                                  std::string_view name, std::size_t width) {
-  if (width == 0) width = ListingWidth();
-  if (!m_pMessages) {
-    m_pMessages = std::make_unique<CMessageFile>(m_host.GetModuleDir() + CMessageFile::kFileName);
-    m_entries.Clear();  // laid out from the texts of the last message file
-  }
+  const std::string_view declarantNif = m_szDeclarantNif;
+  LayOutReport(out, key, mode, nif, name, width == 0 ? ListingWidth() : width, m_nRecord,
+               mode == kModeRecipient ? &declarantNif : nullptr, m_nLastErrRecord);
+}
+
+void CFilingEngine::PrepareMessages() {
+  if (m_pMessages) return;
+  m_pMessages = std::make_unique<CMessageFile>(m_host.GetModuleDir() + CMessageFile::kFileName);
+  m_entries.Clear();  // laid out from the texts of the last message file
+}
+
+void CFilingEngine::LayOutReport(std::string& out, std::string_view key, int mode, std::string_view nif,
+                                 std::string_view name, std::size_t width, int record,
+                                 const std::string_view* declarantNif, int& lastErrRecord) {
+  PrepareMessages();
   if (!m_pMessages->IsAvailable()) {
     out += "Error: No se pudo abrir el fichero ";
     out += CMessageFile::kFileName;
@@ -62,13 +82,62 @@ void CFilingEngine::AppendReport(std::string& out, std::string_view key, int mod
       return;
     }
   }
-  if (inRecord && m_nRecord != m_nLastErrRecord)
-    AppendRecordHeader(out, m_nRecord, nif, name, mode == kModeRecipient ? &m_szDeclarantNif : nullptr);
+  if (inRecord && record != lastErrRecord) AppendRecordHeader(out, record, nif, name, declarantNif);
   if (entry)
     out += *entry;
   else if (CListingEntryMemo::Fits(key, width))
     out += m_entries.Keep(key, *text, inRecord, width);
   else
     AppendListingEntry(out, key, *text, inRecord, width);
-  m_nLastErrRecord = m_nRecord;
+  lastErrRecord = record;
+}
+
+void CFilingEngine::LayOutHeld(const CHeldFindings& held, std::size_t width, int& lastErrRecord) {
+  // Each record's findings go to the listing's bytes together.
+  int record = 0;
+  std::string* out = nullptr;
+  held.ForEach([&](int number, const CHeldFindings::Header& header, int mode, std::string_view key) {
+    if (number != record || !out) {
+      if (out) ListingBytesAppended();
+      record = number;
+      out = &ListingBytes();
+    }
+    LayOutReport(*out, key, mode, header.nif, header.name, width, number,
+                 mode == kModeRecipient ? &header.declarantNif : nullptr, lastErrRecord);
+  });
+  if (out) ListingBytesAppended();
+}
+
+void CFilingEngine::HandStream() {
+  if (!m_layoutBehind) {
+    // Made ready here, before the thread that lays the findings out reads them.
+    PrepareMessages();
+    const std::size_t width = ListingWidth();
+    m_nStreamLastErrRecord = m_nLastErrRecord;
+    m_bStreamFailed = false;
+    m_layoutBehind = std::make_unique<platform::CWorkBehind<CHeldFindings>>([this, width](CHeldFindings& held) {
+      // Nothing may leave the thread: a failure (memory) has the listing cut
+      // back and the findings reported again on the run's own thread.
+      try {
+        if (!m_bStreamFailed) LayOutHeld(held, width, m_nStreamLastErrRecord);
+      } catch (...) {
+        m_bStreamFailed = true;
+      }
+      held.Forget();
+    });
+  }
+  m_layoutBehind->Hand(m_stream);
+}
+
+void CFilingEngine::EndStream() {
+  if (!m_bStreamListing) return;
+  m_bStreamListing = false;
+  if (!m_stream.Empty()) HandStream();
+  if (m_layoutBehind) {
+    m_layoutBehind->Finish();
+    m_layoutBehind.reset();
+    m_nLastErrRecord = m_nStreamLastErrRecord;
+    if (m_bStreamFailed) m_bWriteAtOnce = false;
+  }
+  m_stream.Clear();
 }

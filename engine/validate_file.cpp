@@ -163,18 +163,25 @@ void CFilingEngine::ValidateFile() {
   m_nPresenters = m_nDeclarants = m_nRecipients = 0;
   m_held.Clear();
   m_bHeldLost = false;
-  // The record pass's findings are written to the listing as they are
-  // found: it is cut back when a pass before stops the run, and when the
-  // run is broken off. They are held back instead when a cover check will
-  // report between the passes, or the listing takes nothing now.
+  // The record pass's findings are laid out and written to the listing on a
+  // thread of their own as they are found: the listing is cut back when a
+  // pass before stops the run, and when the run is broken off. They are held
+  // back instead when a cover check will report between the passes, or the
+  // listing takes nothing now.
   m_nListingMark = ChecksCover() ? -1 : m_fileErrors.Mark(m_strErrorFile);
   m_bWriteAtOnce = m_nListingMark >= 0;
+  m_bStreamListing = m_bWriteAtOnce;
   m_bHoldListing = !m_bWriteAtOnce;
   struct CutBack {
     CFilingEngine& engine;
-    ~CutBack() { engine.SettleListing(false); }
+    ~CutBack() {
+      engine.EndStream();
+      engine.SettleListing(false);
+    }
   } cutBack{*this};
   Sweep(file, checkSet, found);
+  EndStream();
+  found.lastErrRecord = m_nLastErrRecord;
   m_bHoldListing = false;
   file.Close();
   ReportSweep(checkSet, found);
@@ -342,7 +349,6 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
   if (holding) found.resumeOffset = -1;
   found.heldDeclarantNif = m_szDeclarantNif;
   found.lastRecord = m_nRecord;
-  found.lastErrRecord = m_nLastErrRecord;
   found.lastDeclarantNif = m_szDeclarantNif;
 }
 
@@ -476,20 +482,7 @@ void CFilingEngine::ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found)
 }
 
 void CFilingEngine::ReportHeld() {
-  // Each record's findings go to the listing's bytes together.
-  const std::size_t width = ListingWidth();
-  int record = 0;
-  std::string* out = nullptr;
-  m_held.ForEach([&](int number, const CHeldFindings::Header& header, int mode, std::string_view key) {
-    if (number != record || !out) {
-      if (out) ListingBytesAppended();
-      record = m_nRecord = number;
-      m_szDeclarantNif.assign(header.declarantNif);
-      out = &ListingBytes();
-    }
-    AppendReport(*out, key, mode, header.nif, header.name, width);
-  });
-  if (out) ListingBytesAppended();
+  LayOutHeld(m_held, ListingWidth(), m_nLastErrRecord);
   m_held.Clear();
 }
 

@@ -68,7 +68,7 @@ TEST(RecordHeader, NumberNamesAndDeclarant) {
   AppendRecordHeader(out, 12, "B12345678", "NOMBRE  ", nullptr);
   EXPECT_EQ(out, "000012 B12345678 NOMBRE  \r\n");
   out.clear();
-  std::string declarant = "A11111111";
+  const std::string_view declarant = "A11111111";
   AppendRecordHeader(out, 1234567, "12345678Z", "X", &declarant);
   EXPECT_EQ(out, "1234567 12345678Z X (A11111111)\r\n");
 }
