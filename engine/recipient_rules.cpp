@@ -43,26 +43,65 @@ std::int64_t CRecipientCheck::FilingYear() const {
   return m_filingYear;
 }
 
+namespace {
+
+// The fields from `first` to `last`, as bits.
+constexpr std::uint64_t FieldBits(int first, int last) {
+  std::uint64_t bits = 0;
+  for (int n = first; n <= last; ++n) bits |= std::uint64_t{1} << n;
+  return bits;
+}
+constexpr std::uint64_t FieldBit(int n) { return FieldBits(n, n); }
+
+// Every field a group of rules reads, the readings it takes included: the
+// key letter and the subkey stand for the personal data they call for.
+constexpr std::uint64_t kKeyAndSubkey = FieldBit(recipient_rules::kKeyLetter) | FieldBit(recipient_rules::kSubkey);
+constexpr std::uint64_t kSubkeyReads = kKeyAndSubkey;
+constexpr std::uint64_t kField18Reads = kKeyAndSubkey | FieldBit(recipient_rules::kBirthYear);
+constexpr std::uint64_t kField19Reads = kKeyAndSubkey | FieldBit(recipient_rules::kFamilySituation) |
+                                        FieldBit(recipient_rules::kYoungChildren) |
+                                        FieldBit(recipient_rules::kOtherChildren);
+constexpr std::uint64_t kField22Reads = FieldBit(recipient_rules::kKeyLetter) | FieldBit(recipient_rules::kContract);
+constexpr std::uint64_t kField23Reads =
+    FieldBit(recipient_rules::kBirthYear) | FieldBit(recipient_rules::kProlongation);
+constexpr std::uint64_t kFields29To38Reads = FieldBits(29, 38);
+constexpr std::uint64_t kFields39To48Reads = FieldBits(39, 48);
+
+}  // namespace
+
 bool CRecipientCheck::CheckRules(KeyList& keys) {
   using namespace recipient_rules;
   keys.clear();
   const Readings r = ReadRecipient(*this);
+  const std::uint64_t changed = ChangedFields();
+  // A group whose fields are as on the record before finds what it found
+  // then; most groups read fields that repeat from recipient to recipient.
+  auto group = [&](RulesFound& found, std::uint64_t reads, auto rules) {
+    if (found.known && !(changed & reads)) {
+      keys.insert(keys.end(), found.keys.begin(), found.keys.end());
+      return;
+    }
+    const std::size_t before = keys.size();
+    rules();
+    found.keys.assign(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end());
+    found.known = true;
+  };
   CheckFields05To07(*this, r, keys);
-  CheckSubkey(*this, r, keys);
+  group(m_found[0], kSubkeyReads, [&] { CheckSubkey(*this, r, keys); });
   CheckKeyFields(*this, r, keys);
   CheckField11(*this, r, keys);
   CheckField12(*this, r, keys);
   CheckField14(*this, r, keys);
   CheckField15(*this, r, keys);
   CheckField16(*this, r, keys);
-  CheckField18(*this, r, keys);
-  CheckField19(*this, r, keys);
+  group(m_found[1], kField18Reads, [&] { CheckField18(*this, r, keys); });
+  group(m_found[2], kField19Reads, [&] { CheckField19(*this, r, keys); });
   CheckField20(*this, r, keys);
-  CheckField22(*this, r, keys);
-  CheckField23(*this, r, keys);
+  group(m_found[3], kField22Reads, [&] { CheckField22(*this, r, keys); });
+  group(m_found[4], kField23Reads, [&] { CheckField23(*this, r, keys); });
   CheckAmountField(*this, r, keys, kReductions);
   CheckAmountField(*this, r, keys, kExpenses);
-  CheckFields29To38(*this, r, keys);
-  CheckFields39To48(*this, r, keys);
+  group(m_found[5], kFields29To38Reads, [&] { CheckFields29To38(*this, r, keys); });
+  group(m_found[6], kFields39To48Reads, [&] { CheckFields39To48(*this, r, keys); });
   return true;
 }

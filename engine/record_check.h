@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/byte_words.h"
 #include "engine/field_def.h"
 #include "engine/nif.h"
-#include "engine/byte_words.h"
 #include "engine/refused_columns.h"
 
 class CFilingEngine;
@@ -43,6 +43,12 @@ class CRecordCheck {
   }
   // The cross-field rules of the record as last read (BeginRecord).
   virtual bool CheckRules(KeyList& keys) = 0;
+  // Tells which fields (bit n for field n) may differ from those of the
+  // record the rules checked before; every field unless told, for each
+  // record read. Rules whose fields are all the same find what they found
+  // then.
+  void KnowChangedFields(std::uint64_t fields) { m_changedFields = fields; }
+  std::uint64_t ChangedFields() const { return m_changedFields; }
   // Field n (from 1) of m_strRecord; fewer characters where the record ends
   // sooner. GetField answers false, with an empty text, when there is no
   // field n.
@@ -104,7 +110,10 @@ class CRecordCheck {
   void KnowNumber(int n, std::int64_t value) const { Know(m_numbers, m_numbersRead, n, value); }
   void KnowSignedValue(int n, std::int64_t value) const { Know(m_signed, m_signedRead, n, value); }
   // Drops what was read of the last record's fields.
-  void ForgetReadings() { m_numbersRead = m_classesRead = m_signedRead = 0; }
+  void ForgetReadings() {
+    m_numbersRead = m_classesRead = m_signedRead = 0;
+    m_changedFields = ~std::uint64_t{0};
+  }
   // Reads the columns of m_strRecord and forgets the last record's readings.
   void ReadRecord(const std::uint8_t* admits) {
     m_refused.Read(m_strRecord, admits);
@@ -171,6 +180,7 @@ class CRecordCheck {
   mutable std::uint64_t m_numbersRead = 0;
   mutable std::uint64_t m_signedRead = 0;
   mutable std::uint64_t m_classesRead = 0;
+  std::uint64_t m_changedFields = ~std::uint64_t{0};
   // The last tax id classified for each field and its class, kept from record
   // to record: the declarant's tax id repeats in every recipient.
   struct LastNif {
@@ -204,5 +214,12 @@ class CRecipientCheck : public CRecordCheck {
   std::int64_t FilingYear() const;
 
  private:
+  // What a group of rules found on the record before, for a record whose
+  // fields the group reads are the same.
+  struct RulesFound {
+    bool known = false;
+    KeyList keys;
+  };
   mutable std::int64_t m_filingYear = -1;
+  std::array<RulesFound, 7> m_found;
 };

@@ -136,6 +136,7 @@ void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std:
     // A field past the compared columns is never taken as unchanged.
     if (f.start + f.length > CRefusedColumns::kColumns) {
       plan.alwaysRun |= std::uint64_t{1} << f.n;
+      plan.untracked |= std::uint64_t{1} << f.n;
       continue;
     }
     for (std::size_t c = f.start; c < f.start + f.length; ++c)
@@ -361,6 +362,7 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts
         bits = owner.last / 64 > word ? 0 : bits & ~((std::uint64_t{2} << (owner.last % 64)) - 1);
       }
     }
+    checker.KnowChangedFields(changedFields | plan->untracked);
     const std::uint64_t passesAgain = plan->passed & ~changedFields & ~plan->alwaysRun;
     reported = RunSteps(*plan, plan->afterScan, ~passesAgain, failed, record, header, passed);
     plan->passed = (passesAgain | passed) & ~plan->alwaysRun;

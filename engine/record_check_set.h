@@ -138,8 +138,11 @@ class CRecordCheckSet {
     // other record.
     StepList afterScan;
     StepList all;
-    // Fields whose steps read more than their own columns: the subkey's.
+    // Fields whose steps always run: the subkey's, which read the key letter
+    // too, and the untracked ones.
     std::uint64_t alwaysRun = 0;
+    // Fields past the columns the scan compares: never known unchanged.
+    std::uint64_t untracked = 0;
     // Fields whose steps all passed on the record the column scan compared
     // this one with: each passes again while its columns are unchanged.
     std::uint64_t passed = 0;

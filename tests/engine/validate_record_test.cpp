@@ -86,8 +86,8 @@ TEST_F(ValidateRecord, CleanRecordsWriteNothing) {
 
 // Per field: value, table, special, range, mandatory; fields in order.
 TEST_F(ValidateRecord, KeysOfSeveralFieldsInOrder) {
-  const std::string recipient = With(RecipientRecord(100000, 15000),
-                                     {{2, "848"}, {9, "012345678"}, {76, "ZZ"}, {152, " "}, {153, "1881"}});
+  const std::string recipient =
+      With(RecipientRecord(100000, 15000), {{2, "848"}, {9, "012345678"}, {76, "ZZ"}, {152, " "}, {153, "1881"}});
   EXPECT_EQ(Check(recipient), (Keys{"20201", "20401V", "20801", "20801C", "21701", "21801C"}));
 
   const std::string declarant =
@@ -131,8 +131,7 @@ TEST_F(ValidateRecord, SingleFindings) {
 // The subkey is looked up with the key letter in front: "B01" is listed,
 // "01" alone would not pass.
 TEST_F(ValidateRecord, SubkeyWithItsKeyLetter) {
-  const std::string recipient =
-      With(RecipientRecord(100000, 15000), {{9, "Q1234567D"}, {78, "B01"}, {168, "0"}});
+  const std::string recipient = With(RecipientRecord(100000, 15000), {{9, "Q1234567D"}, {78, "B01"}, {168, "0"}});
   EXPECT_EQ(Check(recipient), Keys{});
 }
 
@@ -150,6 +149,40 @@ TEST_F(ValidateRecord, HeaderOnceBeforeTheFirstEntry) {
             "000007 12345678Z PEREZ MARTIN ANA                         (B12345674)\r\n"
             "        20803 province\r\n"
             "        21801C year\r\n");
+}
+
+// Records checked one after the other by one checker set find what each
+// finds alone: what the record before passed or found is taken over only
+// while the fields it depends on repeat.
+TEST_F(ValidateRecord, RecordsInTurnFindWhatEachFindsAlone) {
+  const std::string base = RecipientRecord(100000, 15000);
+  const std::string moreChildren = With(base, {{224, "1"}});  // field 30 above field 29
+  const std::vector<std::string> records = {
+      moreChildren,
+      With(moreChildren, {{18, "87654321X"}}),  // another tax id, the same counts
+      With(moreChildren, {{223, "1"}}),         // the counts in line again
+      moreChildren,
+      With(base, {{78, "B01"}}),  // key letter and subkey
+      With(base, {{78, "B01"}, {36, "OTRO NOMBRE"}}),
+      With(base, {{78, "B03"}}),
+      With(base, {{76, "00"}, {157, "1"}}),  // province and family situation
+      With(base, {{76, "00"}, {157, "1"}, {229, "01"}}),
+      base,
+  };
+  std::vector<std::string> alone;
+  for (const std::string& r : records) alone.push_back(Listing(r));
+  CRecordCheckSet set(engine);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    SCOPED_TRACE(i);
+    WriteFile(dir / "list.txt", "");
+    engine.m_nRecord = 7;
+    engine.m_nLastErrRecord = 0;
+    set.ValidateRecord(records[i]);
+    engine.CloseListing();
+    EXPECT_EQ(ReadFile(dir / "list.txt"), alone[i]);
+  }
+  EXPECT_NE(alone[0], "");
+  EXPECT_EQ(alone[2], "");
 }
 
 TEST_F(ValidateRecord, CrossFieldKeysBelowSevenCharacters) {
