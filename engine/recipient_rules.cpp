@@ -78,7 +78,7 @@ bool CRecipientCheck::CheckRules(KeyList& keys) {
   // then; most groups read fields that repeat from recipient to recipient.
   auto group = [&](RulesFound& found, std::uint64_t reads, auto rules) {
     if (found.known && !(changed & reads)) {
-      keys.insert(keys.end(), found.keys.begin(), found.keys.end());
+      if (!found.keys.empty()) keys.insert(keys.end(), found.keys.begin(), found.keys.end());
       return;
     }
     const std::size_t before = keys.size();
