@@ -2,9 +2,11 @@
 // scan, the order and counts, the declarant totals and the recipient-to-
 // declarant match, then every record through the record-checker set) share
 // one read of the data file: each pass follows the lines as its own read
-// would, and what each finds is reported afterwards in pass order, so that
-// every finding, its record number and the point where the run stops are
-// those of passes run one after the other. The data file is only read.
+// would, and what each finds is reported in pass order, so that every
+// finding, its record number and the point where the run stops are those of
+// passes run one after the other. The record pass's findings go to the
+// listing as they are found; the listing is cut back, or the totals put in
+// before them, once the passes before are known. The data file is only read.
 #include <cstring>
 #include <string>
 #include <vector>
