@@ -57,6 +57,8 @@ constexpr std::uint64_t FieldBit(int n) { return FieldBits(n, n); }
 // key letter and the subkey stand for the personal data they call for.
 constexpr std::uint64_t kKeyAndSubkey = FieldBit(recipient_rules::kKeyLetter) | FieldBit(recipient_rules::kSubkey);
 constexpr std::uint64_t kSubkeyReads = kKeyAndSubkey;
+// Besides the first columns of fields 11 and 13, their signs.
+constexpr std::uint64_t kField16Reads = FieldBit(recipient_rules::kKeyLetter) | FieldBit(recipient_rules::kAccrualYear);
 constexpr std::uint64_t kField18Reads = kKeyAndSubkey | FieldBit(recipient_rules::kBirthYear);
 constexpr std::uint64_t kField19Reads = kKeyAndSubkey | FieldBit(recipient_rules::kFamilySituation) |
                                         FieldBit(recipient_rules::kYoungChildren) |
@@ -93,7 +95,8 @@ bool CRecipientCheck::CheckRules(KeyList& keys) {
   CheckField12(*this, r, keys);
   CheckField14(*this, r, keys);
   CheckField15(*this, r, keys);
-  CheckField16(*this, r, keys);
+  const bool signsRepeat = !FirstColumnMayDiffer(kMoneyAmount) && !FirstColumnMayDiffer(kKindValue);
+  group(m_found[7], signsRepeat ? kField16Reads : ~std::uint64_t{0}, [&] { CheckField16(*this, r, keys); });
   group(m_found[1], kField18Reads, [&] { CheckField18(*this, r, keys); });
   group(m_found[2], kField19Reads, [&] { CheckField19(*this, r, keys); });
   CheckField20(*this, r, keys);

@@ -47,8 +47,18 @@ class CRecordCheck {
   // record the rules checked before; every field unless told, for each
   // record read. Rules whose fields are all the same find what they found
   // then.
-  void KnowChangedFields(std::uint64_t fields) { m_changedFields = fields; }
+  void KnowChangedFields(std::uint64_t fields) {
+    m_changedFields = fields;
+    m_changesKnown = true;
+  }
   std::uint64_t ChangedFields() const { return m_changedFields; }
+  // True unless the first column of field n is known to hold what it held
+  // on the record before (the column scan's comparison, when told).
+  bool FirstColumnMayDiffer(int n) const {
+    if (!m_changesKnown || n < 1 || static_cast<std::size_t>(n) > m_arrFields.GetSize()) return true;
+    const auto column = static_cast<std::size_t>(m_arrFields[static_cast<std::size_t>(n - 1)].m_nStart);
+    return column >= CRefusedColumns::kColumns || (m_refused.Changed()[column / 64] >> (column % 64) & 1);
+  }
   // Field n (from 1) of m_strRecord; fewer characters where the record ends
   // sooner. GetField answers false, with an empty text, when there is no
   // field n.
@@ -113,6 +123,7 @@ class CRecordCheck {
   void ForgetReadings() {
     m_numbersRead = m_classesRead = m_signedRead = 0;
     m_changedFields = ~std::uint64_t{0};
+    m_changesKnown = false;
   }
   // Reads the columns of m_strRecord and forgets the last record's readings.
   void ReadRecord(const std::uint8_t* admits) {
@@ -181,6 +192,7 @@ class CRecordCheck {
   mutable std::uint64_t m_signedRead = 0;
   mutable std::uint64_t m_classesRead = 0;
   std::uint64_t m_changedFields = ~std::uint64_t{0};
+  bool m_changesKnown = false;
   // The last tax id classified for each field and its class, kept from record
   // to record: the declarant's tax id repeats in every recipient.
   struct LastNif {
@@ -221,5 +233,5 @@ class CRecipientCheck : public CRecordCheck {
     KeyList keys;
   };
   mutable std::int64_t m_filingYear = -1;
-  std::array<RulesFound, 7> m_found;
+  std::array<RulesFound, 8> m_found;
 };

@@ -166,7 +166,7 @@ void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std:
     const bool hasTable = HasText(def.m_strTable);
     if (hasTable && TextEquals(kSubkeyTable, def.m_strTable)) {
       rest.push_back({Step::kSubkey, &f});
-      plan.alwaysRun |= std::uint64_t{1} << f.n;  // its steps read the key letter too
+      plan.readKeyLetter |= std::uint64_t{1} << f.n;  // its steps read the key letter too
     } else {
       if (hasTable) rest.push_back({Step::kTable, &f});
       if (HasText(def.m_strSpecial)) rest.push_back({Step::kSpecial, &f});
@@ -363,6 +363,9 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts
       }
     }
     checker.KnowChangedFields(changedFields | plan->untracked);
+    // The subkey's steps read the key letter as well.
+    constexpr std::size_t kLetter = kKeyLetterColumn - 1;
+    if (changed[kLetter / 64] >> (kLetter % 64) & 1) changedFields |= plan->readKeyLetter;
     const std::uint64_t passesAgain = plan->passed & ~changedFields & ~plan->alwaysRun;
     reported = RunSteps(*plan, plan->afterScan, ~passesAgain, failed, record, header, passed);
     plan->passed = (passesAgain | passed) & ~plan->alwaysRun;

@@ -138,9 +138,10 @@ class CRecordCheckSet {
     // other record.
     StepList afterScan;
     StepList all;
-    // Fields whose steps always run: the subkey's, which read the key letter
-    // too, and the untracked ones.
+    // Fields whose steps always run: the untracked ones.
     std::uint64_t alwaysRun = 0;
+    // Fields whose steps read the key letter too: the subkey's.
+    std::uint64_t readKeyLetter = 0;
     // Fields past the columns the scan compares: never known unchanged.
     std::uint64_t untracked = 0;
     // Fields whose steps all passed on the record the column scan compared

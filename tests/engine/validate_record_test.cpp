@@ -164,9 +164,15 @@ TEST_F(ValidateRecord, RecordsInTurnFindWhatEachFindsAlone) {
       moreChildren,
       With(base, {{78, "B01"}}),  // key letter and subkey
       With(base, {{78, "B01"}, {36, "OTRO NOMBRE"}}),
+      With(base, {{78, "A01"}}),  // the key letter alone
       With(base, {{78, "B03"}}),
       With(base, {{76, "00"}, {157, "1"}}),  // province and family situation
       With(base, {{76, "00"}, {157, "1"}, {229, "01"}}),
+      With(base, {{148, "2005"}}),  // accrual year and the amounts' signs
+      With(base, {{148, "2005"}, {18, "87654321X"}}),
+      With(base, {{148, "2005"}, {81, "N"}}),
+      With(base, {{148, "0000"}}),
+      With(base, {{148, "0000"}, {81, "N"}}),  // the sign alone
       base,
   };
   std::vector<std::string> alone;
