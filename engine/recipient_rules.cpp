@@ -63,6 +63,13 @@ constexpr std::uint64_t kField18Reads = kKeyAndSubkey | FieldBit(recipient_rules
 constexpr std::uint64_t kField19Reads = kKeyAndSubkey | FieldBit(recipient_rules::kFamilySituation) |
                                         FieldBit(recipient_rules::kYoungChildren) |
                                         FieldBit(recipient_rules::kOtherChildren);
+constexpr std::uint64_t kField20Reads =
+    FieldBit(recipient_rules::kFamilySituation) | FieldBit(recipient_rules::kSpouseNif);
+// What fields 25 and 26 are held against: both amounts, and what was paid on
+// account of the value in kind and passed on.
+constexpr std::uint64_t kIncomeReads = FieldBit(recipient_rules::kMoneyAmount) | FieldBit(recipient_rules::kKindValue) |
+                                       FieldBit(recipient_rules::kKindPaidOnAccount) |
+                                       FieldBit(recipient_rules::kKindPassedOn);
 constexpr std::uint64_t kField22Reads = FieldBit(recipient_rules::kKeyLetter) | FieldBit(recipient_rules::kContract);
 constexpr std::uint64_t kField23Reads =
     FieldBit(recipient_rules::kBirthYear) | FieldBit(recipient_rules::kProlongation);
@@ -78,33 +85,71 @@ bool CRecipientCheck::CheckRules(KeyList& keys) {
   const std::uint64_t changed = ChangedFields();
   // A group whose fields are as on the record before finds what it found
   // then; most groups read fields that repeat from recipient to recipient.
-  auto group = [&](RulesFound& found, std::uint64_t reads, auto rules) {
-    if (found.known && !(changed & reads)) {
+  // `rules` runs the group and answers the fields it read.
+  auto group = [&](RulesFound& found, bool columnsRepeat, auto rules) {
+    if (found.known && columnsRepeat && !(changed & found.reads)) {
       if (!found.keys.empty()) keys.insert(keys.end(), found.keys.begin(), found.keys.end());
       return;
     }
     const std::size_t before = keys.size();
-    rules();
+    found.reads = rules();
     found.keys.assign(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end());
     found.known = true;
   };
+  // An amount field (25 or 26) of zeros reads nothing more.
+  auto amountField = [&](int field) {
+    CheckAmountField(*this, r, keys, field);
+    return IsZeros(Field(field)) ? FieldBit(field) : FieldBit(field) | kIncomeReads;
+  };
   CheckFields05To07(*this, r, keys);
-  group(m_found[0], kSubkeyReads, [&] { CheckSubkey(*this, r, keys); });
-  CheckKeyFields(*this, r, keys);
+  group(m_found[0], true, [&] {
+    CheckSubkey(*this, r, keys);
+    return kSubkeyReads;
+  });
+  // Without rules for the key letter and subkey, the matrix reads nothing more.
+  group(m_found[1], true, [&] {
+    CheckKeyFields(*this, r, keys);
+    return recipient_keys::KeyRulesFor(r.keyLetter, r.subkey).empty() ? kKeyAndSubkey : ~std::uint64_t{0};
+  });
   CheckField11(*this, r, keys);
   CheckField12(*this, r, keys);
   CheckField14(*this, r, keys);
   CheckField15(*this, r, keys);
   const bool signsRepeat = !FirstColumnMayDiffer(kMoneyAmount) && !FirstColumnMayDiffer(kKindValue);
-  group(m_found[7], signsRepeat ? kField16Reads : ~std::uint64_t{0}, [&] { CheckField16(*this, r, keys); });
-  group(m_found[1], kField18Reads, [&] { CheckField18(*this, r, keys); });
-  group(m_found[2], kField19Reads, [&] { CheckField19(*this, r, keys); });
-  CheckField20(*this, r, keys);
-  group(m_found[3], kField22Reads, [&] { CheckField22(*this, r, keys); });
-  group(m_found[4], kField23Reads, [&] { CheckField23(*this, r, keys); });
-  CheckAmountField(*this, r, keys, kReductions);
-  CheckAmountField(*this, r, keys, kExpenses);
-  group(m_found[5], kFields29To38Reads, [&] { CheckFields29To38(*this, r, keys); });
-  group(m_found[6], kFields39To48Reads, [&] { CheckFields39To48(*this, r, keys); });
+  group(m_found[2], signsRepeat, [&] {
+    CheckField16(*this, r, keys);
+    return kField16Reads;
+  });
+  group(m_found[3], true, [&] {
+    CheckField18(*this, r, keys);
+    return kField18Reads;
+  });
+  group(m_found[4], true, [&] {
+    CheckField19(*this, r, keys);
+    return kField19Reads;
+  });
+  // Without a spouse's tax id, field 20's rules read nothing more.
+  group(m_found[5], true, [&] {
+    CheckField20(*this, r, keys);
+    return IsBlank(Field(kSpouseNif)) ? kField20Reads : kField20Reads | FieldBit(kNif);
+  });
+  group(m_found[6], true, [&] {
+    CheckField22(*this, r, keys);
+    return kField22Reads;
+  });
+  group(m_found[7], true, [&] {
+    CheckField23(*this, r, keys);
+    return kField23Reads;
+  });
+  group(m_found[8], true, [&] { return amountField(kReductions); });
+  group(m_found[9], true, [&] { return amountField(kExpenses); });
+  group(m_found[10], true, [&] {
+    CheckFields29To38(*this, r, keys);
+    return kFields29To38Reads;
+  });
+  group(m_found[11], true, [&] {
+    CheckFields39To48(*this, r, keys);
+    return kFields39To48Reads;
+  });
   return true;
 }

@@ -230,8 +230,9 @@ class CRecipientCheck : public CRecordCheck {
   // fields the group reads are the same.
   struct RulesFound {
     bool known = false;
+    std::uint64_t reads = 0;  // the fields the group read then
     KeyList keys;
   };
   mutable std::int64_t m_filingYear = -1;
-  std::array<RulesFound, 8> m_found;
+  std::array<RulesFound, 12> m_found;
 };

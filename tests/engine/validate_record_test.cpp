@@ -172,7 +172,13 @@ TEST_F(ValidateRecord, RecordsInTurnFindWhatEachFindsAlone) {
       With(base, {{148, "2005"}, {18, "87654321X"}}),
       With(base, {{148, "2005"}, {81, "N"}}),
       With(base, {{148, "0000"}}),
-      With(base, {{148, "0000"}, {81, "N"}}),  // the sign alone
+      With(base, {{148, "0000"}, {81, "N"}}),        // the sign alone
+      With(base, {{157, "2"}, {158, "12345678Z"}}),  // the spouse's tax id the recipient's own
+      With(base, {{157, "2"}, {158, "12345678Z"}, {18, "87654321X"}}),
+      With(base, {{171, "0000000200000"}}),  // reductions above the income
+      With(base, {{171, "0000000200000"}, {82, "0000000300000"}}),
+      With(base, {{78, "L12"}}),
+      With(base, {{78, "L12"}, {95, "0000000000000"}}),  // a field the key letter calls zeros
       base,
   };
   std::vector<std::string> alone;
