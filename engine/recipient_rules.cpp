@@ -101,11 +101,16 @@ bool CRecipientCheck::CheckRules(KeyList& keys) {
     CheckAmountField(*this, r, keys, field);
     return IsZeros(Field(field)) ? FieldBit(field) : FieldBit(field) | kIncomeReads;
   };
+  // A group that reads the same fields on every record.
+  using Rules = void (*)(const CRecordCheck&, const Readings&, KeyList&);
+  auto fixedGroup = [&](RulesFound& found, std::uint64_t reads, Rules rules) {
+    group(found, true, [&] {
+      rules(*this, r, keys);
+      return reads;
+    });
+  };
   CheckFields05To07(*this, r, keys);
-  group(m_found[0], true, [&] {
-    CheckSubkey(*this, r, keys);
-    return kSubkeyReads;
-  });
+  fixedGroup(m_found[0], kSubkeyReads, CheckSubkey);
   // Without rules for the key letter and subkey, the matrix reads nothing more.
   group(m_found[1], true, [&] {
     CheckKeyFields(*this, r, keys);
@@ -120,36 +125,18 @@ bool CRecipientCheck::CheckRules(KeyList& keys) {
     CheckField16(*this, r, keys);
     return kField16Reads;
   });
-  group(m_found[3], true, [&] {
-    CheckField18(*this, r, keys);
-    return kField18Reads;
-  });
-  group(m_found[4], true, [&] {
-    CheckField19(*this, r, keys);
-    return kField19Reads;
-  });
+  fixedGroup(m_found[3], kField18Reads, CheckField18);
+  fixedGroup(m_found[4], kField19Reads, CheckField19);
   // Without a spouse's tax id, field 20's rules read nothing more.
   group(m_found[5], true, [&] {
     CheckField20(*this, r, keys);
     return IsBlank(Field(kSpouseNif)) ? kField20Reads : kField20Reads | FieldBit(kNif);
   });
-  group(m_found[6], true, [&] {
-    CheckField22(*this, r, keys);
-    return kField22Reads;
-  });
-  group(m_found[7], true, [&] {
-    CheckField23(*this, r, keys);
-    return kField23Reads;
-  });
+  fixedGroup(m_found[6], kField22Reads, CheckField22);
+  fixedGroup(m_found[7], kField23Reads, CheckField23);
   group(m_found[8], true, [&] { return amountField(kReductions); });
   group(m_found[9], true, [&] { return amountField(kExpenses); });
-  group(m_found[10], true, [&] {
-    CheckFields29To38(*this, r, keys);
-    return kFields29To38Reads;
-  });
-  group(m_found[11], true, [&] {
-    CheckFields39To48(*this, r, keys);
-    return kFields39To48Reads;
-  });
+  fixedGroup(m_found[10], kFields29To38Reads, CheckFields29To38);
+  fixedGroup(m_found[11], kFields39To48Reads, CheckFields39To48);
   return true;
 }
