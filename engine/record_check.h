@@ -56,8 +56,7 @@ class CRecordCheck {
   // on the record before (the column scan's comparison, when told).
   bool FirstColumnMayDiffer(int n) const {
     if (!m_changesKnown || n < 1 || static_cast<std::size_t>(n) > m_arrFields.GetSize()) return true;
-    const auto column = static_cast<std::size_t>(m_arrFields[static_cast<std::size_t>(n - 1)].m_nStart);
-    return column >= CRefusedColumns::kColumns || (m_refused.Changed()[column / 64] >> (column % 64) & 1);
+    return m_refused.ColumnChanged(static_cast<std::size_t>(m_arrFields[static_cast<std::size_t>(n - 1)].m_nStart));
   }
   // Field n (from 1) of m_strRecord; fewer characters where the record ends
   // sooner. GetField answers false, with an empty text, when there is no

@@ -135,7 +135,6 @@ void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std:
   for (const FieldPlan& f : plan.fields) {
     // A field past the compared columns is never taken as unchanged.
     if (f.start + f.length > CRefusedColumns::kColumns) {
-      plan.alwaysRun |= std::uint64_t{1} << f.n;
       plan.untracked |= std::uint64_t{1} << f.n;
       continue;
     }
@@ -349,9 +348,9 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts
     std::uint64_t failed = 0;
     checker.Refused().ForEach([&](std::size_t column) { failed |= std::uint64_t{1} << plan->fieldOfColumn[column]; });
     failed &= ~std::uint64_t{1};  // a column of no field: never refused
-    // Every step of a field depends on its value alone, but for those
-    // always run: a field that passed on the record the scan compared this
-    // one with passes again while none of its columns changed.
+    // The steps of a field depend on its value alone (the subkey's on the
+    // key letter too): a field that passed on the record the scan compared
+    // this one with passes again while none of its columns changed.
     const CRefusedColumns::Columns& changed = checker.Refused().Changed();
     std::uint64_t changedFields = 0;
     for (std::size_t word = 0; word < changed.size(); ++word) {
@@ -362,13 +361,13 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts
         bits = owner.last / 64 > word ? 0 : bits & ~((std::uint64_t{2} << (owner.last % 64)) - 1);
       }
     }
-    checker.KnowChangedFields(changedFields | plan->untracked);
+    changedFields |= plan->untracked;
+    checker.KnowChangedFields(changedFields);
     // The subkey's steps read the key letter as well.
-    constexpr std::size_t kLetter = kKeyLetterColumn - 1;
-    if (changed[kLetter / 64] >> (kLetter % 64) & 1) changedFields |= plan->readKeyLetter;
-    const std::uint64_t passesAgain = plan->passed & ~changedFields & ~plan->alwaysRun;
+    if (checker.Refused().ColumnChanged(kKeyLetterColumn - 1)) changedFields |= plan->readKeyLetter;
+    const std::uint64_t passesAgain = plan->passed & ~changedFields;
     reported = RunSteps(*plan, plan->afterScan, ~passesAgain, failed, record, header, passed);
-    plan->passed = (passesAgain | passed) & ~plan->alwaysRun;
+    plan->passed = (passesAgain | passed) & ~plan->untracked;
   } else {
     reported = RunSteps(*plan, plan->all, ~std::uint64_t{0}, 0, record, header, passed);
     plan->passed = 0;

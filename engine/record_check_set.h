@@ -138,11 +138,10 @@ class CRecordCheckSet {
     // other record.
     StepList afterScan;
     StepList all;
-    // Fields whose steps always run: the untracked ones.
-    std::uint64_t alwaysRun = 0;
     // Fields whose steps read the key letter too: the subkey's.
     std::uint64_t readKeyLetter = 0;
-    // Fields past the columns the scan compares: never known unchanged.
+    // Fields past the columns the scan compares: never known unchanged, so
+    // their steps always run.
     std::uint64_t untracked = 0;
     // Fields whose steps all passed on the record the column scan compared
     // this one with: each passes again while its columns are unchanged.

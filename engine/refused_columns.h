@@ -28,6 +28,9 @@ class CRefusedColumns {
   // changed after a ReadNext that took the record before over.
   using Columns = std::array<std::uint64_t, kColumns / 64>;
   const Columns& Changed() const { return m_changed; }
+  bool ColumnChanged(std::size_t column) const {
+    return column >= kColumns || (m_changed[column / 64] >> (column % 64) & 1);
+  }
 
   // Calls `column(c)` for each refused column c, in order.
   template <class Column>

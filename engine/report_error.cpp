@@ -25,19 +25,15 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
     }
   }
 
-  // Held back: laid out when it is reported at last.
-  if (m_bHoldListing) {
+  if (m_bHoldListing || m_bStreamListing) {
     const CHeldFindings::Header header{nif, name, mode == kModeRecipient ? std::string_view(m_szDeclarantNif) : ""};
-    if (!m_held.Hold(m_nRecord, mode, key, header)) m_bHeldLost = true;
-    return;
-  }
-  // Laid out and written on a thread of their own while the checks go on.
-  if (m_bStreamListing) {
-    const CHeldFindings::Header header{nif, name, mode == kModeRecipient ? std::string_view(m_szDeclarantNif) : ""};
-    if (!m_stream.Hold(m_nRecord, mode, key, header)) {
+    if (m_bHoldListing) {
+      // Held back: laid out when it is reported at last.
+      if (!m_held.Hold(m_nRecord, mode, key, header)) m_bHeldLost = true;
+    } else if (!m_stream.Hold(m_nRecord, mode, key, header)) {
       m_bWriteAtOnce = false;  // a finding missing: the listing is cut back
     } else if (m_stream.Size() >= kStreamBlock) {
-      HandStream();
+      HandStream();  // laid out and written on a thread of their own
     }
     return;
   }
