@@ -51,6 +51,24 @@ inline bool AllZerosOrBlanks(std::string_view text, std::size_t before) {
   return All(text, before, Repeat(0x10), Repeat('0'));
 }
 
+// The count of blanks the text ends with, a word at a time.
+inline std::size_t TrailingBlanks(std::string_view text) {
+  const char* p = text.data();
+  std::size_t kept = text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; kept >= 8; kept -= 8) {
+      const std::uint64_t t = Load(p + kept - 8) ^ Repeat(' ');
+      if (t == 0) continue;
+      // The high bit of each byte that is not a blank; the highest of them
+      // is the last byte kept.
+      const std::uint64_t kept8 = (((t & Repeat(0x7F)) + Repeat(0x7F)) | t) & Repeat(0x80);
+      return text.size() - (kept - 8 + static_cast<std::size_t>(63 - std::countl_zero(kept8)) / 8 + 1);
+    }
+  }
+  while (kept > 0 && p[kept - 1] == ' ') --kept;
+  return text.size() - kept;
+}
+
 // True when each of the word's eight bytes is a capital "A" to "Z" or a blank.
 constexpr bool CapitalsOrBlanks(std::uint64_t w) {
   constexpr std::uint64_t kHigh = Repeat(0x80);

@@ -49,6 +49,8 @@ class CFilingEngine {
   // listing at m_strErrorFile. The key is used up to its first blank.
   void ReportErrorEx(std::string_view key, int mode, std::string_view nif = {}, std::string_view name = {});
   void ReportError(std::string_view key, int mode = kModeFile) { ReportErrorEx(key, mode); }
+  // The same for a key known to hold no blank in its first eight characters.
+  void ReportCutKey(std::string_view key, int mode, std::string_view nif, std::string_view name);
 
   // Runs every pass over m_strDataFile; the outcome is m_bErrors.
   void ValidateFile();
@@ -97,9 +99,9 @@ class CFilingEngine {
   virtual bool ChecksCover() const { return false; }
 
  private:
-  // Where the bytes of a report go; then the listing writes them out when it
-  // has enough.
-  std::string& ListingBytes();
+  // Where the bytes of a report to the listing at `path` go; then the
+  // listing writes them out when it has enough.
+  std::string& ListingBytes(const std::string& path);
   void ListingBytesAppended();
   // Appends the bytes of a report whose key is cut already: the record
   // header when the record has none yet, then the entry. `width` 0 takes
@@ -111,8 +113,8 @@ class CFilingEngine {
   // record `lastErrRecord`, which it sets; touches no other engine state.
   void LayOutReport(std::string& out, std::string_view key, int mode, std::string_view nif, std::string_view name,
                     std::size_t width, int record, const std::string_view* declarantNif, int& lastErrRecord);
-  // Lays held findings out into the listing.
-  void LayOutHeld(const CHeldFindings& held, std::size_t width, int& lastErrRecord);
+  // Lays held findings out into the listing at `path`.
+  void LayOutHeld(const CHeldFindings& held, const std::string& path, std::size_t width, int& lastErrRecord);
   // The message file, read on first use.
   void PrepareMessages();
   // Hands the streamed findings to the thread that lays them out, started on
@@ -148,10 +150,15 @@ class CFilingEngine {
   bool CountPass();
 
   const CEngineHost& m_host;
-  CErrorListing m_fileErrors;
+  // What the layout thread writes while the record pass's findings stream
+  // sits on cache lines of its own: shared with what the run's own thread
+  // writes, each line would move between the processors at every finding.
+  alignas(platform::kCacheLine) CErrorListing m_fileErrors;
   std::unique_ptr<CMessageFile> m_pMessages;
-  CListingEntryMemo m_entries;  // the entries of m_pMessages' texts
-  std::unique_ptr<CCodeTables> m_pCodeTables;
+  CListingEntryMemo m_entries;     // the entries of m_pMessages' texts
+  int m_nStreamLastErrRecord = 0;  // the layout thread's m_nLastErrRecord
+  bool m_bStreamFailed = false;    // the layout thread could not lay a block out
+  alignas(platform::kCacheLine) std::unique_ptr<CCodeTables> m_pCodeTables;
   std::unique_ptr<CTableCodeMemo> m_pTableCodes;
   std::string m_listingBuffer;  // the bytes of reports that the listing does not take
   // While set, reports are held in m_held instead of being written;
@@ -171,8 +178,6 @@ class CFilingEngine {
   static constexpr std::size_t kStreamBlock = 1 << 16;
   CHeldFindings m_stream;
   std::unique_ptr<platform::CWorkBehind<CHeldFindings>> m_layoutBehind;
-  int m_nStreamLastErrRecord = 0;  // the layout thread's m_nLastErrRecord
-  bool m_bStreamFailed = false;    // the layout thread could not lay a block out
   // Cleared when the sweep finds what stops the run before the record pass,
   // or reads the file again: its findings are then no longer written.
   bool m_bWriteAtOnce = false;

@@ -42,7 +42,8 @@ constexpr std::size_t kKeptValueLength = 4;
   key[1] = static_cast<char>('0' + field / 10 % 10);
   key[2] = static_cast<char>('0' + field % 10);
   const std::size_t length = 3 + code.copy(key + 3, sizeof key - 3);
-  engine.ReportErrorEx(std::string_view(key, length), header.mode, header.nif, header.name);
+  // The record's type letter, the field's number and the code: no blank.
+  engine.ReportCutKey(std::string_view(key, length), header.mode, header.nif, header.name);
 }
 
 // IsBlankForType of a part of the checker's record, a word at a time:

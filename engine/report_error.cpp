@@ -1,13 +1,13 @@
-#include "engine/filing_engine.h"
-
 #include <optional>
+
+#include "engine/filing_engine.h"
 
 CFilingEngine::CFilingEngine(const CEngineHost& host) : m_host(host) {}
 
 CFilingEngine::~CFilingEngine() = default;
 
-std::string& CFilingEngine::ListingBytes() {
-  if (std::string* pending = m_fileErrors.Pending(m_strErrorFile)) return *pending;
+std::string& CFilingEngine::ListingBytes(const std::string& path) {
+  if (std::string* pending = m_fileErrors.Pending(path)) return *pending;
   m_listingBuffer.clear();  // the listing takes nothing: the bytes are dropped
   return m_listingBuffer;
 }
@@ -15,8 +15,6 @@ std::string& CFilingEngine::ListingBytes() {
 void CFilingEngine::ListingBytesAppended() { m_fileErrors.Appended(); }
 
 void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_view nif, std::string_view name) {
-  m_bErrors = true;
-
   // The key ends at its first blank, looked for in its first eight characters.
   for (std::size_t i = 0; i < key.size() && i < 8; ++i) {
     if (key[i] == ' ') {
@@ -24,7 +22,11 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
       break;
     }
   }
+  ReportCutKey(key, mode, nif, name);
+}
 
+void CFilingEngine::ReportCutKey(std::string_view key, int mode, std::string_view nif, std::string_view name) {
+  m_bErrors = true;
   if (m_bHoldListing || m_bStreamListing) {
     const CHeldFindings::Header header{nif, name, mode == kModeRecipient ? std::string_view(m_szDeclarantNif) : ""};
     if (m_bHoldListing) {
@@ -38,7 +40,7 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
     return;
   }
 
-  std::string& out = ListingBytes();
+  std::string& out = ListingBytes(m_strErrorFile);
   AppendReport(out, key, mode, nif, name);
   ListingBytesAppended();
 }
@@ -88,7 +90,8 @@ void CFilingEngine::LayOutReport(std::string& out, std::string_view key, int mod
   lastErrRecord = record;
 }
 
-void CFilingEngine::LayOutHeld(const CHeldFindings& held, std::size_t width, int& lastErrRecord) {
+void CFilingEngine::LayOutHeld(const CHeldFindings& held, const std::string& path, std::size_t width,
+                               int& lastErrRecord) {
   // Each record's findings go to the listing's bytes together.
   int record = 0;
   std::string* out = nullptr;
@@ -96,7 +99,7 @@ void CFilingEngine::LayOutHeld(const CHeldFindings& held, std::size_t width, int
     if (number != record || !out) {
       if (out) ListingBytesAppended();
       record = number;
-      out = &ListingBytes();
+      out = &ListingBytes(path);
     }
     LayOutReport(*out, key, mode, header.nif, header.name, width, number,
                  mode == kModeRecipient ? &header.declarantNif : nullptr, lastErrRecord);
@@ -111,16 +114,19 @@ void CFilingEngine::HandStream() {
     const std::size_t width = ListingWidth();
     m_nStreamLastErrRecord = m_nLastErrRecord;
     m_bStreamFailed = false;
-    m_layoutBehind = std::make_unique<platform::CWorkBehind<CHeldFindings>>([this, width](CHeldFindings& held) {
-      // Nothing may leave the thread: a failure (memory) has the listing cut
-      // back and the findings reported again on the run's own thread.
-      try {
-        if (!m_bStreamFailed) LayOutHeld(held, width, m_nStreamLastErrRecord);
-      } catch (...) {
-        m_bStreamFailed = true;
-      }
-      held.Forget();
-    });
+    // The thread keeps its own copy of the listing's name: it would read it
+    // on every record from a cache line the run's own thread writes.
+    m_layoutBehind = std::make_unique<platform::CWorkBehind<CHeldFindings>>(
+        [this, width, path = m_strErrorFile](CHeldFindings& held) {
+          // Nothing may leave the thread: a failure (memory) has the listing cut
+          // back and the findings reported again on the run's own thread.
+          try {
+            if (!m_bStreamFailed) LayOutHeld(held, path, width, m_nStreamLastErrRecord);
+          } catch (...) {
+            m_bStreamFailed = true;
+          }
+          held.Forget();
+        });
   }
   m_layoutBehind->Hand(m_stream);
 }

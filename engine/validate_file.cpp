@@ -484,7 +484,7 @@ void CFilingEngine::ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found)
 }
 
 void CFilingEngine::ReportHeld() {
-  LayOutHeld(m_held, ListingWidth(), m_nLastErrRecord);
+  LayOutHeld(m_held, m_strErrorFile, ListingWidth(), m_nLastErrRecord);
   m_held.Clear();
 }
 

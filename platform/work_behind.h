@@ -4,12 +4,17 @@
 // meanwhile. At most one item waits while another is worked on: memory stays
 // that of three items. The work leaves each item empty for reuse.
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <utility>
 
 namespace platform {
+
+// The size of a cache line: data two threads write apart is kept this far
+// apart, so that neither's writes take the line from the other.
+inline constexpr std::size_t kCacheLine = 64;
 
 template <class Item>
 class CWorkBehind {

@@ -2,17 +2,18 @@
 // definitions, on texts of every length up to three words with each of the
 // bytes that sit next to the classes' bounds at every position: a carry or a
 // borrow between the bytes of a word would show here.
+#include "engine/byte_words.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/byte_words.h"
 #include "engine/record_columns.h"
 
 namespace {
 
-constexpr unsigned char kEdgeBytes[] = {0x00, 0x10, 0x1F, ' ', '!', '/', '0', '1', '9', ':', '@', 'A', 'N', 'Z', '[',
-                                        0x7F, 0x80, 0xA0, 0xB0, 0xB1, 0xB9, 0xBA, 0xC1, 0xDA, 0xFF};
+constexpr unsigned char kEdgeBytes[] = {0x00, 0x10, 0x1F, ' ',  '!',  '/',  '0',  '1',  '9',  ':',  '@',  'A', 'N',
+                                        'Z',  '[',  0x7F, 0x80, 0xA0, 0xB0, 0xB1, 0xB9, 0xBA, 0xC1, 0xDA, 0xFF};
 
 // Calls check(text, prefix) for texts of `fill` with one edge byte at each
 // position, and for `fill` alone; the text stands after eight bytes of
@@ -53,6 +54,9 @@ TEST(ByteWords, ClassTestsAsByteByByte) {
       if (nonZeroDigit) {
         EXPECT_TRUE(byte_words::MayHoldNonZeroDigit(t));
       }
+      std::size_t blanks = 0;
+      while (blanks < t.size() && t[t.size() - 1 - blanks] == ' ') ++blanks;
+      EXPECT_EQ(byte_words::TrailingBlanks(t), blanks);
       if (t.size() >= 8) {
         const bool capitals = Every(t.substr(0, 8), [](unsigned char c) { return (c >= 'A' && c <= 'Z') || c == ' '; });
         EXPECT_EQ(byte_words::CapitalsOrBlanks(byte_words::Load(t.data())), capitals);
