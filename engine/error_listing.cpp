@@ -110,6 +110,10 @@ bool CErrorListing::Append(const std::string& path, std::string_view bytes) {
 
 void CErrorListing::Flush() {
   if (m_pending.empty()) return;
+  if (m_bWriteHere) {
+    WriteOut();
+    return;
+  }
   if (!m_writer) m_writer = std::make_unique<platform::CWriteBehind>(m_file);
   m_writer->Hand(m_pending);
 }

@@ -79,7 +79,8 @@ class CListingEntryMemo {
 // must be closed (Close) before anyone deletes or replaces the file. Once a
 // write to the listing fails it takes nothing more, so that it never holds a
 // later entry without an earlier one. A listing past its first buffer is
-// written behind, on a thread of its own, while the next buffer fills.
+// written behind, on a thread of its own, while the next buffer fills, unless
+// WriteHere says otherwise.
 class CErrorListing {
  public:
   CErrorListing() = default;
@@ -118,6 +119,11 @@ class CErrorListing {
   // when it cannot or a read or write failed, after which the listing takes
   // nothing more (Close answers false).
   bool InsertAt(const std::string& path, std::int64_t mark, std::string_view bytes);
+  // While set, full buffers are written by the thread that appends rather
+  // than handed to the writer: for appends from a thread that already runs
+  // behind the run's own, whose buffer is then written from its own
+  // processor's cache instead of crossing to another one.
+  void WriteHere(bool here) { m_bWriteHere = here; }
 
  private:
   // Bytes buffered before they are handed to the writer: a buffer this size
@@ -133,4 +139,5 @@ class CErrorListing {
   std::unique_ptr<platform::CWriteBehind> m_writer;  // from the first full buffer to Close
   std::string m_pending;
   bool m_bLost = false;  // bytes for m_strPath were dropped
+  bool m_bWriteHere = false;
 };

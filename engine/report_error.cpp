@@ -114,6 +114,7 @@ void CFilingEngine::HandStream() {
     const std::size_t width = ListingWidth();
     m_nStreamLastErrRecord = m_nLastErrRecord;
     m_bStreamFailed = false;
+    m_fileErrors.WriteHere(true);
     // The thread keeps its own copy of the listing's name: it would read it
     // on every record from a cache line the run's own thread writes.
     m_layoutBehind = std::make_unique<platform::CWorkBehind<CHeldFindings>>(
@@ -126,7 +127,8 @@ void CFilingEngine::HandStream() {
             m_bStreamFailed = true;
           }
           held.Forget();
-        });
+        },
+        platform::kBeyondCache / kStreamBlock);
   }
   m_layoutBehind->Hand(m_stream);
 }
@@ -141,5 +143,6 @@ void CFilingEngine::EndStream() {
     m_nLastErrRecord = m_nStreamLastErrRecord;
     if (m_bStreamFailed) m_bWriteAtOnce = false;
   }
+  m_fileErrors.WriteHere(false);
   m_stream.Clear();
 }
