@@ -50,7 +50,17 @@ class CFilingEngine {
   void ReportErrorEx(std::string_view key, int mode, std::string_view nif = {}, std::string_view name = {});
   void ReportError(std::string_view key, int mode = kModeFile) { ReportErrorEx(key, mode); }
   // The same for a key known to hold no blank in its first eight characters.
-  void ReportCutKey(std::string_view key, int mode, std::string_view nif, std::string_view name);
+  // While the record pass's findings stream, as they mostly do, a report
+  // only holds the finding: that road is written out here, so that the
+  // field checks take it without a call.
+  void ReportCutKey(std::string_view key, int mode, std::string_view nif, std::string_view name) {
+    if (m_bStreamListing && m_stream.Hold(m_nRecord, mode, key, StreamHeader(mode, nif, name))) {
+      m_bErrors = true;
+      if (m_stream.Size() >= kStreamBlock) HandStream();  // laid out and written on a thread of their own
+      return;
+    }
+    ReportHeldOrWritten(key, mode, nif, name);
+  }
 
   // Runs every pass over m_strDataFile; the outcome is m_bErrors.
   void ValidateFile();
@@ -117,6 +127,13 @@ class CFilingEngine {
   void LayOutHeld(const CHeldFindings& held, const std::string& path, std::size_t width, int& lastErrRecord);
   // The message file, read on first use.
   void PrepareMessages();
+  // The header texts a finding is held with.
+  CHeldFindings::Header StreamHeader(int mode, std::string_view nif, std::string_view name) const {
+    return {nif, name, mode == kModeRecipient ? std::string_view(m_szDeclarantNif) : std::string_view()};
+  }
+  // ReportCutKey on every other road: held back, written at once, or a
+  // streamed finding that could not be held.
+  void ReportHeldOrWritten(std::string_view key, int mode, std::string_view nif, std::string_view name);
   // Hands the streamed findings to the thread that lays them out, started on
   // first use; EndStream waits for it to finish, and ends the streaming.
   void HandStream();

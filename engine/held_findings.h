@@ -101,8 +101,8 @@ class CHeldFindings {
       Move<8>(to, from, n);
     } else if (n >= 4 && n < 8) {
       Move<4>(to, from, n);
-    } else {
-      std::memcpy(to, from, n);
+    } else if (n != 0) {
+      std::memcpy(to, from, n);  // an empty text may have no bytes at all
     }
     return to + n;
   }

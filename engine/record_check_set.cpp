@@ -34,16 +34,24 @@ constexpr std::size_t kCrossFieldKeyLimit = 7;
 constexpr std::size_t kKeptValueLength = 4;
 
 // Reports the key of a failed field check: the record type, the two-digit
-// field number and the check code. Kept out of the field loop: it is rare.
-[[gnu::noinline, gnu::cold]] void ReportFieldKey(CFilingEngine& engine, const RecordHeader& header, char type,
-                                                 int field, std::string_view code) {
+// field number and the check code. Compiled for speed, unlike the function
+// the field loop calls: a filing may have findings on every record.
+[[gnu::noinline]] void ReportFieldKeyNow(CFilingEngine& engine, const RecordHeader& header, char type, int field,
+                                         std::string_view code) {
   char key[8];
   key[0] = type;
   key[1] = static_cast<char>('0' + field / 10 % 10);
   key[2] = static_cast<char>('0' + field % 10);
-  const std::size_t length = 3 + code.copy(key + 3, sizeof key - 3);
+  std::size_t length = 3;
+  for (std::size_t i = 0; i < code.size() && length < sizeof key; ++i) key[length++] = code[i];
   // The record's type letter, the field's number and the code: no blank.
   engine.ReportCutKey(std::string_view(key, length), header.mode, header.nif, header.name);
+}
+
+// Kept out of the field loop, which runs for every field of every record.
+[[gnu::noinline, gnu::cold]] void ReportFieldKey(CFilingEngine& engine, const RecordHeader& header, char type,
+                                                 int field, std::string_view code) {
+  ReportFieldKeyNow(engine, header, type, field, code);
 }
 
 // IsBlankForType of a part of the checker's record, a word at a time:

@@ -25,18 +25,15 @@ void CFilingEngine::ReportErrorEx(std::string_view key, int mode, std::string_vi
   ReportCutKey(key, mode, nif, name);
 }
 
-void CFilingEngine::ReportCutKey(std::string_view key, int mode, std::string_view nif, std::string_view name) {
+void CFilingEngine::ReportHeldOrWritten(std::string_view key, int mode, std::string_view nif, std::string_view name) {
   m_bErrors = true;
-  if (m_bHoldListing || m_bStreamListing) {
-    const CHeldFindings::Header header{nif, name, mode == kModeRecipient ? std::string_view(m_szDeclarantNif) : ""};
-    if (m_bHoldListing) {
-      // Held back: laid out when it is reported at last.
-      if (!m_held.Hold(m_nRecord, mode, key, header)) m_bHeldLost = true;
-    } else if (!m_stream.Hold(m_nRecord, mode, key, header)) {
-      m_bWriteAtOnce = false;  // a finding missing: the listing is cut back
-    } else if (m_stream.Size() >= kStreamBlock) {
-      HandStream();  // laid out and written on a thread of their own
-    }
+  if (m_bStreamListing) {
+    m_bWriteAtOnce = false;  // a finding missing: the listing is cut back
+    return;
+  }
+  if (m_bHoldListing) {
+    // Held back: laid out when it is reported at last.
+    if (!m_held.Hold(m_nRecord, mode, key, StreamHeader(mode, nif, name))) m_bHeldLost = true;
     return;
   }
 

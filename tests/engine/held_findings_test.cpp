@@ -42,6 +42,10 @@ TEST(HeldFindings, TextsOfEveryLengthComeBackWhole) {
     }
   }
   EXPECT_EQ(Read(held), in);
+  // Empty texts, as a declarant's or presenter's finding has no declarant.
+  ASSERT_TRUE(held.Hold(++record, 1, "X", {std::string_view(), std::string_view(), std::string_view()}));
+  in.push_back({record, 1, "X", "", "", ""});
+  EXPECT_EQ(Read(held), in);
   // A later finding of the same record keeps its first header.
   ASSERT_TRUE(held.Hold(record, 1, "X", {"other", "other", ""}));
   EXPECT_EQ(Read(held).back().nif, in.back().nif);
