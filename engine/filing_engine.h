@@ -50,11 +50,11 @@ class CFilingEngine {
   void ReportErrorEx(std::string_view key, int mode, std::string_view nif = {}, std::string_view name = {});
   void ReportError(std::string_view key, int mode = kModeFile) { ReportErrorEx(key, mode); }
   // The same for a key known to hold no blank in its first eight characters.
-  // While the record pass's findings stream, as they mostly do, a report
-  // only holds the finding: that road is written out here, so that the
-  // field checks take it without a call.
+  // Its usual road, while the record pass's findings stream, only holds the
+  // finding for the thread that lays them out: written here, inline, so that
+  // the field checks take it without a call.
   void ReportCutKey(std::string_view key, int mode, std::string_view nif, std::string_view name) {
-    if (m_bStreamListing && m_stream.Hold(m_nRecord, mode, key, StreamHeader(mode, nif, name))) {
+    if (m_bStreamListing && m_stream.Hold(m_nRecord, mode, key, HeldHeader(mode, nif, name))) {
       m_bErrors = true;
       if (m_stream.Size() >= kStreamBlock) HandStream();  // laid out and written on a thread of their own
       return;
@@ -128,7 +128,7 @@ class CFilingEngine {
   // The message file, read on first use.
   void PrepareMessages();
   // The header texts a finding is held with.
-  CHeldFindings::Header StreamHeader(int mode, std::string_view nif, std::string_view name) const {
+  CHeldFindings::Header HeldHeader(int mode, std::string_view nif, std::string_view name) const {
     return {nif, name, mode == kModeRecipient ? std::string_view(m_szDeclarantNif) : std::string_view()};
   }
   // ReportCutKey on every other road: held back, written at once, or a

@@ -34,8 +34,9 @@ constexpr std::size_t kCrossFieldKeyLimit = 7;
 constexpr std::size_t kKeptValueLength = 4;
 
 // Reports the key of a failed field check: the record type, the two-digit
-// field number and the check code. Compiled for speed, unlike the function
-// the field loop calls: a filing may have findings on every record.
+// field number and the check code. Apart from the cold function the field
+// loop calls: compiled inside it, the holding of the finding inlined here
+// ran markedly slower on filings with findings on every record.
 [[gnu::noinline]] void ReportFieldKeyNow(CFilingEngine& engine, const RecordHeader& header, char type, int field,
                                          std::string_view code) {
   char key[8];

@@ -1,6 +1,6 @@
-#include <optional>
-
 #include "engine/filing_engine.h"
+
+#include <optional>
 
 CFilingEngine::CFilingEngine(const CEngineHost& host) : m_host(host) {}
 
@@ -33,7 +33,7 @@ void CFilingEngine::ReportHeldOrWritten(std::string_view key, int mode, std::str
   }
   if (m_bHoldListing) {
     // Held back: laid out when it is reported at last.
-    if (!m_held.Hold(m_nRecord, mode, key, StreamHeader(mode, nif, name))) m_bHeldLost = true;
+    if (!m_held.Hold(m_nRecord, mode, key, HeldHeader(mode, nif, name))) m_bHeldLost = true;
     return;
   }
 
