@@ -36,7 +36,7 @@ constexpr std::size_t kKeptValueLength = 4;
 // Reports the key of a failed field check: the record type, the two-digit
 // field number and the check code. Apart from the cold function the field
 // loop calls: compiled inside it, the holding of the finding inlined here
-// ran markedly slower on filings with findings on every record.
+// made a run with findings on every record some 4 % slower.
 [[gnu::noinline]] void ReportFieldKeyNow(CFilingEngine& engine, const RecordHeader& header, char type, int field,
                                          std::string_view code) {
   char key[8];
