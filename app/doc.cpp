@@ -11,6 +11,7 @@
 #include "app/dlg_abrir.h"
 #include "app/message_box.h"
 #include "app/qel_view.h"
+#include "app/wait_cursor.h"
 #include "driver/run_files.h"
 #include "engine/work_file.h"
 #include "platform/files.h"
@@ -36,10 +37,7 @@ bool CDoc::OnOpenDocument(const std::string& path) {
 
 void CDoc::OnFileOpen() {
   CPrintVw& view = *m_pPrintView;
-  CDlgAbrir dialog(&view, m_pFormView ? m_pFormView->window() : nullptr);
-  const bool chosen = m_runOpenDialog ? m_runOpenDialog(dialog) : dialog.exec() == QDialog::Accepted;
-  if (!chosen) return;
-  const std::string path = dialog.ChosenPath();
+  const std::string path = ChooseDataFile();
   if (path.empty()) return;
   // The listing, the work files and the barcode source are written over by
   // what follows: such a file is refused before anything is touched.
@@ -56,6 +54,13 @@ void CDoc::OnFileOpen() {
   // file before; this one is validated without it.
   view.m_strCoverFile.clear();
   LoadAndCheck();
+}
+
+std::string CDoc::ChooseDataFile() {
+  // The dialog is gone when this ends, before the file is validated.
+  CDlgAbrir dialog(m_pPrintView, m_pFormView ? m_pFormView->window() : nullptr);
+  const bool chosen = m_runOpenDialog ? m_runOpenDialog(dialog) : dialog.exec() == QDialog::Accepted;
+  return chosen ? dialog.ChosenPath() : std::string();
 }
 
 bool CDoc::IsOwnWorkFile(const std::string& path) const {
@@ -80,6 +85,7 @@ void CDoc::LoadAndCheck() {
   view.m_bErrors = false;
   ResetErrorListing();
 
+  CWaitCursor wait;
   bool preCheckFailed = false;
   if (!view.CheckDataFile(view.m_strDataFile)) {
     preCheckFailed = true;

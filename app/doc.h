@@ -34,6 +34,8 @@ class CDoc {
   void ResetErrorListing();
   // The preview of the error listing, when the form view is there.
   void PreviewErrors();
+  // The open dialog's choice; empty when it was cancelled.
+  std::string ChooseDataFile();
   // True when `path` is one of the shell's own work files in the start
   // directory.
   bool IsOwnWorkFile(const std::string& path) const;

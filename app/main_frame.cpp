@@ -19,6 +19,7 @@
 #include "app/lock_keys.h"
 #include "app/message_box.h"
 #include "app/qel_view.h"
+#include "app/wait_cursor.h"
 #include "engine/work_file.h"
 #include "platform/files.h"
 #include "platform/qt_print/qt_text.h"
@@ -279,8 +280,11 @@ void CMainFrame::OnSupport() {
   view.m_strDataFile = doc.m_strFilePath;
   doc.UpdateAllViews(HINT_SAVE_RECORD);
   doc.WriteBackRecord();
-  view.WritePdfDataFile();
-  view.PrintFiling();
+  {
+    CWaitCursor wait;
+    view.WritePdfDataFile();
+    view.PrintFiling();
+  }
   if (view.m_bErrors) {
     doc.UpdateAllViews(HINT_FILE_ERRORS);
     doc.PreviewErrors();

@@ -1,6 +1,8 @@
 #include "app/message_box.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <cstdio>
 #include <string>
 
@@ -35,14 +37,28 @@ void ShowMessageBox(std::string_view text, bool stop) {
     WriteMessageLine(text);
     return;
   }
-  QMessageBox box(stop ? QMessageBox::Critical : QMessageBox::NoIcon, qt_print::FromCp1252(printmod_strings::kAppTitle),
-                  qt_print::FromCp1252(text), QMessageBox::Ok);
-  box.exec();
+  MessageBoxOnScreen(text, stop)->exec();
+}
+
+std::unique_ptr<QMessageBox> MessageBoxOnScreen(std::string_view text, bool stop) {
+  const QString caption = qt_print::FromCp1252(printmod_strings::kAppTitle);
+  auto box = std::make_unique<QMessageBox>(stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
+                                           qt_print::FromCp1252(text), QMessageBox::Ok);
+  // A short text would make the box narrower than its caption, which the
+  // title bar then cuts: the box keeps room for the caption (in a title font
+  // up to a quarter wider than the box's own) beside the title bar's icon
+  // and buttons.
+  constexpr int kTitleBarControls = 160;
+  const int captionWidth = box->fontMetrics().horizontalAdvance(caption) * 5 / 4 + kTitleBarControls;
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+    grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  return box;
 }
 
 std::string MessageWithName(std::string_view format, const std::string& name) {
   std::string text(format);
   std::size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, name);
+  if (at != std::string::npos) text.replace(at, 2, platform::FileNameToCp1252(name));
   return text;
 }

@@ -13,7 +13,9 @@
 #include "app/main_frame.h"
 #include "app/message_box.h"
 #include "app/qel_view.h"
+#include "app/wait_cursor.h"
 #include "driver/run_files.h"
+#include "platform/cp1252.h"
 #include "platform/gdi/device_context.h"
 #include "platform/qt_print/qt_print_dc.h"
 #include "platform/qt_print/qt_printer_source.h"
@@ -51,10 +53,11 @@ std::tm LocalNow() {
   return local;
 }
 
-// The file name with its extension, without the directories.
+// The file name with its extension, without the directories, as the
+// Windows-1252 text of the header.
 std::string FileNameOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+  return platform::FileNameToCp1252(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 std::string Format(std::string_view format, auto... values) {
@@ -257,6 +260,7 @@ bool CQelView::RunPrintDialog(CPrintInfo& info) {
 void CQelView::OnFilePrint() {
   CPrintInfo info;
   if (!OnPreparePrinting(info)) return;
+  CWaitCursor wait;
   auto* frame = dynamic_cast<CMainFrame*>(window());
   if (!frame) return;
   QPrinter& printer = frame->Printer();

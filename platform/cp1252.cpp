@@ -28,6 +28,51 @@ void AppendUtf8(std::string& out, char16_t cp) {
   }
 }
 
+constexpr char kNotInCodePage = '?';
+
+struct Utf8Char {
+  char32_t codePoint;
+  std::size_t length;  // bytes taken; the code point is valid only when `valid`
+  bool valid;
+};
+
+// The character that starts at text[at]. An ill-formed sequence takes its
+// longest well-formed beginning (at least one byte), so that the next
+// character starts where a decoder would resume.
+Utf8Char DecodeUtf8(std::string_view text, std::size_t at) {
+  const auto b0 = static_cast<unsigned char>(text[at]);
+  if (b0 < 0x80) return {b0, 1, true};
+  std::size_t length = 0;
+  char32_t cp = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    length = 2;
+    cp = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    length = 3;
+    cp = b0 & 0x0F;
+    if (b0 == 0xE0) low = 0xA0;   // no overlong forms
+    if (b0 == 0xED) high = 0x9F;  // no surrogates
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    length = 4;
+    cp = b0 & 0x07;
+    if (b0 == 0xF0) low = 0x90;
+    if (b0 == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+  } else {
+    return {0, 1, false};
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (at + i >= text.size()) return {0, i, false};
+    const auto b = static_cast<unsigned char>(text[at + i]);
+    if (b < low || b > high) return {0, i, false};
+    cp = (cp << 6) | (b & 0x3F);
+    low = 0x80;
+    high = 0xBF;
+  }
+  return {cp, length, true};
+}
+
 }  // namespace
 
 char16_t Cp1252ToUnicode(unsigned char byte) {
@@ -61,6 +106,20 @@ char Cp1252Upper(char c) {
     case 0xFF: return '\x9F';  // y diaeresis
     default: return c;
   }
+}
+
+std::string FileNameToCp1252(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (std::size_t at = 0; at < name.size();) {
+    const Utf8Char c = DecodeUtf8(name, at);
+    at += c.length;
+    unsigned char byte = kNotInCodePage;
+    if (!c.valid || c.codePoint > 0xFFFF || !UnicodeToCp1252(static_cast<char16_t>(c.codePoint), byte))
+      byte = kNotInCodePage;
+    out += static_cast<char>(byte);
+  }
+  return out;
 }
 
 std::string Cp1252ToUtf8(std::string_view text) {

@@ -17,6 +17,12 @@ std::string Cp1252ToUtf8(std::string_view text);
 // The Windows-1252 byte of a code point; false when the code page has none.
 bool UnicodeToCp1252(char16_t codePoint, unsigned char& byte);
 
+// A file name as the file system holds it (UTF-8 bytes, the encoding the
+// toolkit decodes names in) made Windows-1252 for a text that names it: every
+// character the code page holds becomes its byte, any other character and
+// every byte that is no part of a well-formed UTF-8 sequence becomes "?".
+std::string FileNameToCp1252(std::string_view name);
+
 // The upper-case form of a Windows-1252 letter ("a" to "z", the accented
 // letters, "\xF1" -> "\xD1", "\xE7" -> "\xC7"...); every other byte as it is.
 char Cp1252Upper(char c);

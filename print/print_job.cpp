@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/cp1252.h"
 #include "print/page_layout.h"
 #include "print/field_values.h"
 #include "print/form_background_files.h"
@@ -68,7 +69,7 @@ CPrintJob::~CPrintJob() = default;
 
 std::string CPrintJob::DocumentName(const std::string& dataFile) {
   const std::size_t slash = dataFile.find_last_of('/');
-  std::string title = slash == std::string::npos ? dataFile : dataFile.substr(slash + 1);
+  std::string title = platform::FileNameToCp1252(slash == std::string::npos ? dataFile : dataFile.substr(slash + 1));
   if (title.empty() || title.size() > kMaxTitleLength) return std::string(print_strings::kDefaultDocumentName);
   const std::size_t dot = title.find_last_of('.');
   if (dot != std::string::npos && dot > 0) title.erase(dot);

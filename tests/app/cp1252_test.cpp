@@ -22,4 +22,28 @@ TEST(Cp1252, Utf8OfOneTwoAndThreeByteForms) {
   EXPECT_EQ(platform::Cp1252ToUtf8(std::string_view("a\0b", 3)), std::string("a\0b", 3));
 }
 
+// File names come from the file system as UTF-8 bytes; the Windows-1252
+// texts that name them hold what the code page has and a visible "?" for the
+// rest.
+TEST(Cp1252, FileNamesFromTheFileSystem) {
+  const struct {
+    const char* what;
+    std::string_view name;
+    std::string_view cp1252;
+  } cases[] = {
+      {"ASCII", "filing 2005.txt", "filing 2005.txt"},
+      {"Latin-1 letters", "declaraci\xC3\xB3n a\xC3\xB1o \xC3\x87\xC3\xBC.txt", "declaraci\xF3n a\xF1o \xC7\xFC.txt"},
+      {"Windows-1252 beyond Latin-1", "\xE2\x82\xAC \xC5\x93", "\x80 \x9C"},
+      {"outside Windows-1252", "a\xCE\xA9" "b\xF0\x9F\x98\x80" "c", "a?b?c"},
+      {"C1 control the code page lacks", "a\xC2\x80" "b", "a?b"},
+      {"Windows-1252 bytes, not UTF-8", "declaraci\xF3n.txt", "declaraci?n.txt"},
+      {"cut sequence at the end", "a\xE2\x82", "a?"},
+      {"cut sequence before ASCII", "a\xC3" "b", "a?b"},
+      {"overlong form", "\xC0\xAF" "x", "??x"},
+      {"surrogate", "\xED\xA0\x80" "x", "???x"},
+      {"stray continuation bytes", "\x80\xBF" "x", "??x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::FileNameToCp1252(c.name), c.cp1252) << c.what;
+}
+
 }  // namespace

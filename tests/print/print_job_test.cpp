@@ -225,6 +225,7 @@ TEST(PrintJob, DocumentNamedAfterTheDataFile) {
       {"/d/DECLARA", "DECLARA"},
       {"/d/.TXT", ".TXT"},
       {"rel/filing.txt", "filing"},
+      {"/d/declaraci\xC3\xB3n limpia.txt", "declaraci\xF3n limpia"},  // UTF-8 name, Windows-1252 title
       {"/d/" + std::string(257, 'a'), "Modelo 847"},
   };
   for (const Case& c : cases) EXPECT_EQ(CPrintJob::DocumentName(c.path), c.name) << c.path;
