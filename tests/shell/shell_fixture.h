@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,24 @@
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_host.h"
+
+// The test host, with a probe that runs whenever the engine or the print job
+// asks the host how it runs: a test sees from there what the user sees while
+// a long step works.
+class ProbedHost : public TestHost {
+ public:
+  using TestHost::TestHost;
+  bool IsBatch() const override {
+    if (probe) probe();
+    return TestHost::IsBatch();
+  }
+  bool IsLenient() const override {
+    if (probe) probe();
+    return TestHost::IsLenient();
+  }
+
+  std::function<void()> probe;
+};
 
 class ShellFixture : public ::testing::Test {
  protected:
@@ -53,7 +72,7 @@ class ShellFixture : public ::testing::Test {
 
   TempDir prog;
   TempDir start;
-  TestHost host{prog.path()};
+  ProbedHost host{prog.path()};
   CDoc doc;
   CPrintVw view{host, &doc};
   std::unique_ptr<CMainFrame> frame;
