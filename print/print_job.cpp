@@ -309,7 +309,8 @@ bool CPrintJob::DrawFormBackground(gdi::DeviceContext& dc, const std::string& mo
   if (loaded == CMetaFile::LoadResult::kCannotOpen) {
     const std::string_view format = print_strings::kFileNotFound;
     const std::size_t name = format.find("%1");
-    m_host.ShowMessage(std::string(format.substr(0, name)) + path + std::string(format.substr(name + 2)));
+    m_host.ShowMessage(std::string(format.substr(0, name)) + platform::FileNameToCp1252(path) +
+                       std::string(format.substr(name + 2)));
   }
   // A page without its form is no copy of the form: every background that
   // cannot be drawn stops the job with its key.

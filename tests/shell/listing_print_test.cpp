@@ -174,6 +174,15 @@ TEST_F(ListingPrint, HeaderLines) {
   EXPECT_EQ(rules, expectedRules);
 }
 
+TEST_F(ListingPrint, HeaderNamesAUtf8FileInWindows1252) {
+  view.m_strDataFile = "/d\xC3\xADr/declaraci\xC3\xB3n a\xC3\xB1o 2005.txt";
+  RecordingDC dc(RecordingDC::A4(600));
+  Print(dc, 1, 1);
+  const auto texts = dc.Texts(1);
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts[2]->text, "Dpto. Calvenor          declaraci\xF3n a\xF1o 2005.txt");
+}
+
 TEST_F(ListingPrint, PageRanges) {
   WriteListing(3 * perPage);
   const struct {

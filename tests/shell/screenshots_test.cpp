@@ -1,10 +1,12 @@
 // Pictures of the shell's windows for a person to look at: with
 // FORM847_SHOT_DIR set (tools/shell_screenshots.sh sets it and runs on a
 // real display), the main window, the open dialog, the about box and the
-// listing preview are saved there as PNG files. Skipped otherwise.
+// help box and the listing preview are saved there as PNG files. Skipped otherwise.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
@@ -15,8 +17,10 @@
 #include "app/commands.h"
 #include "app/dlg_abrir.h"
 #include "app/listing_preview.h"
+#include "app/message_box.h"
 #include "app/qt_spanish.h"
 #include "app/qel_view.h"
+#include "resources/shell_strings.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/filing_records.h"
 
@@ -44,12 +48,15 @@ class Screenshots : public ShellFixture {
 };
 
 TEST_F(Screenshots, ShellWindows) {
-  // A filing with one finding: the open validates it and previews the listing.
+  // A filing with one finding, under an accented UTF-8 name: the open
+  // validates it and previews the listing.
   std::vector<std::string> records = CleanFiling(2);
   Put(records[2], 78, "Z");
-  WriteFile(start / "filing.txt", FilingBytes(records));
+  const std::string filing = start / "declaraci\xC3\xB3n a\xC3\xB1o 2005.txt";
+  WriteFile(filing, FilingBytes(records));
 
   frame->GetActiveView()->OnInitialUpdate();
+  frame->move(340, 260);  // in the screen's middle, where the preview centres on it
   frame->show();
   Save(frame.get(), "main_window.png");
   QMenu* file = frame->menuBar()->actions().front()->menu();
@@ -61,7 +68,7 @@ TEST_F(Screenshots, ShellWindows) {
   dialog.setDirectory(QString::fromStdString(start.path()));
   dialog.show();
   Save(&dialog, "open_dialog.png");
-  dialog.selectFile(QString::fromStdString(start / "filing.txt"));
+  dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(filing)));
   QMetaObject::invokeMethod(&dialog, "accept", Qt::DirectConnection);
 
   CAboutDlg about(frame.get());
@@ -69,8 +76,13 @@ TEST_F(Screenshots, ShellWindows) {
   Save(&about, "about_box.png");
   about.close();
 
-  doc.m_runOpenDialog = [this](CDlgAbrir& open) {
-    open.selectFile(QString::fromStdString(start / "filing.txt"));
+  std::unique_ptr<QMessageBox> help = MessageBoxOnScreen(shell_strings::kNoHelp);
+  help->show();
+  Save(help.get(), "help_box.png");
+  help->close();
+
+  doc.m_runOpenDialog = [filing](CDlgAbrir& open) {
+    open.selectFile(QFile::decodeName(QByteArray::fromStdString(filing)));
     QMetaObject::invokeMethod(&open, "accept", Qt::DirectConnection);
     return open.result() == QDialog::Accepted;
   };
@@ -79,6 +91,8 @@ TEST_F(Screenshots, ShellWindows) {
   ASSERT_NE(preview, nullptr);
   ASSERT_TRUE(preview->isVisible());
   Save(preview, "listing_preview.png");
+  // The whole screen: the preview over the main window.
+  ASSERT_TRUE(frame->screen()->grabWindow(0).save(QString::fromStdString(shots + "screen_with_preview.png")));
   Save(frame.get(), "main_window_after_findings.png");
 }
 
