@@ -47,7 +47,8 @@ struct Mark {
   int symbol;         // of the barcode, from 1; 0 elsewhere
   QRectF rect;        // a text from its ascent to its descent and from its origin to its advance
   int penPx = 0;      // outline of a rectangle; 0 without one
-  bool white = true;  // a rectangle's inside or a fill leaves the paper white
+  bool white = true;   // a rectangle's inside or a fill leaves the paper white
+  bool hollow = false;  // a rectangle with nothing inside (a frame)
   std::string text;
 };
 
@@ -93,6 +94,7 @@ class MeasuredPrinterDC : public qt_print::QtPrintDC {
     Mark m = Add(Mark::kRectangle, QRectF(r.left, r.top, r.Width(), r.Height()));
     m.penPx = pen.style == gdi::PS_NULL ? 0 : std::max(1, penWidthPx);
     m.white = brush.style == gdi::BS_NULL || brush.color == gdi::kWhite;
+    m.hollow = brush.style == gdi::BS_NULL;
     marks.push_back(m);
   }
   void PaintFill(const gdi::Rect& r, gdi::ColorRef color) override {
@@ -112,7 +114,7 @@ class MeasuredPrinterDC : public qt_print::QtPrintDC {
 
  private:
   Mark Add(Mark::Kind kind, QRectF rect) const {
-    Mark m{kind, layer_, page_, layer_ == Layer::kSymbol ? symbol_ : 0, rect, 0, true, {}};
+    Mark m{kind, layer_, page_, layer_ == Layer::kSymbol ? symbol_ : 0, rect, 0, true, false, {}};
     return m;
   }
   void AddLine(const std::vector<gdi::Point>& points, int penWidthPx) {
@@ -180,12 +182,12 @@ class PrintedForm : public ::testing::Test {
   std::vector<Mark> printed;  // the marks of the filing's pages
 };
 
-// The innermost box (a white rectangle with an outline) of the background
-// of the page that holds the point; its inside within the outline.
+// The innermost box (a rectangle filled white, with an outline) of the
+// background that holds the point; its inside within the outline.
 std::optional<QRectF> BoxInsideAround(const std::vector<Mark>& background, QPointF point) {
   std::optional<QRectF> best;
   for (const Mark& m : background) {
-    if (m.kind != Mark::kRectangle || m.penPx == 0 || !m.white || m.rect.width() * m.rect.height() == 0) continue;
+    if (m.kind != Mark::kRectangle || m.penPx == 0 || !m.white || m.hollow || m.rect.isEmpty()) continue;
     if (!m.rect.contains(point)) continue;
     const QRectF inside = m.rect.adjusted(m.penPx, m.penPx, -m.penPx, -m.penPx);
     if (!best || inside.width() * inside.height() < best->width() * best->height()) best = inside;
