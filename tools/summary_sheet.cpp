@@ -63,13 +63,13 @@ namespace {
 
 constexpr int kPresenterBoxShift = 2;
 
-// Mark boxes one on the other, 25 and 28 units apart: the upper value's text
+// Mark boxes one on the other, 25 or 28 units apart: the upper value's text
 // ends about 2.5 units above the lower one's, and they are split there.
 struct StackedMarks {
   std::string_view upper, lower;
   int split;
 };
-constexpr StackedMarks kStackedMarks[] = {{"10", "11", 899}, {"119", "120", 299}};
+constexpr StackedMarks kStackedMarks[] = {{"10", "11", 899}, {"119", "120", 299}, {"132", "133", 1594}};
 
 const FormBox& FieldBoxOf(std::string_view id) {
   for (const LayoutRow& row : form847::kSummarySheet)
