@@ -1,5 +1,7 @@
 #include "tools/form_drawing.h"
 
+#include <algorithm>
+
 namespace {
 
 // Character heights in form units of y (one unit is about 0.155 mm).
@@ -19,7 +21,15 @@ gdi::LogFont Arial(int height, int weight) {
   return font;
 }
 
+constexpr short kValueBoxAbove = 1;
+constexpr short kValueBoxHeight = 30;
+
 }  // namespace
+
+FormBox ValueBox(const FormBox& field) {
+  return {field.x1, static_cast<short>(field.y1 - kValueBoxAbove), field.x2,
+          std::max(field.y2, static_cast<short>(field.y1 + kValueBoxHeight))};
+}
 
 FormDrawing::FormDrawing() {
   m_writer.SetPlaceable({0, 0, form847::kFormWidth, form847::kFormHeight}, 0);
@@ -28,6 +38,7 @@ FormDrawing::FormDrawing() {
   m_writer.SetBkMode(gdi::TRANSPARENT);
   m_writer.SetTextColor(gdi::kBlack);
   m_writer.SetTextAlign(m_align);
+  m_hairPen = m_writer.CreatePen(gdi::LogPen::Solid(0, gdi::kBlack));  // one device pixel
   m_thinPen = m_writer.CreatePen(gdi::LogPen::Solid(1, gdi::kBlack));
   m_heavyPen = m_writer.CreatePen(gdi::LogPen::Solid(3, gdi::kBlack));
   m_noPen = m_writer.CreatePen(gdi::LogPen::Null());
@@ -50,6 +61,20 @@ void FormDrawing::Box(const FormBox& box) {
   Select(m_thinPen, m_pen);
   Select(m_whiteBrush, m_brush);
   m_writer.Rectangle(box.x1, box.y1, box.x2, box.y2);
+}
+
+void FormDrawing::SplitFieldBoxes(const FormBox& upper, const FormBox& lower, int split) {
+  const FormBox top = ValueBox(upper);
+  const FormBox bottom = ValueBox(lower);
+  const int left = std::min(top.x1, bottom.x1);
+  const int right = std::max(top.x2, bottom.x2);
+  Select(m_hairPen, m_pen);
+  Select(m_whiteBrush, m_brush);
+  m_writer.Rectangle(left, top.y1, right, split);
+  m_writer.Rectangle(left, split, right, bottom.y2);
+  Select(m_thinPen, m_pen);
+  Select(m_noBrush, m_brush);
+  m_writer.Rectangle(left, top.y1, right, bottom.y2);
 }
 
 void FormDrawing::Frame(int x1, int y1, int x2, int y2) {

@@ -10,6 +10,14 @@
 #include "platform/gdi/metafile_writer.h"
 #include "print/layout_table.h"
 
+// The box drawn for a field of the layout table. A page prints a value from
+// four form units below the field's top (less what rounding to the page's
+// window takes), in a font of about 20 form units to the em whose ascent to
+// descent is 23 units: the box starts a unit above the field and reaches at
+// least 30 units below the field's top, so that the text stays off its lines
+// with more than half a point to spare at the bottom.
+FormBox ValueBox(const FormBox& field);
+
 class FormDrawing {
  public:
   enum class Font { kCaption, kLabel, kTitle, kSubtitle };
@@ -17,8 +25,15 @@ class FormDrawing {
 
   FormDrawing();
 
-  // A field box: white inside, thin outline.
+  // A box: white inside, thin outline.
   void Box(const FormBox& box);
+  // The box of a field, drawn to hold its printed value (ValueBox).
+  void FieldBox(const FormBox& field) { Box(ValueBox(field)); }
+  // Two field boxes one on the other whose values stand too close for a
+  // line of their own between them: each box is outlined by a hairline, the
+  // upper one ending at `split` and the lower one starting there, and the
+  // pair is outlined together with the thin pen.
+  void SplitFieldBoxes(const FormBox& upper, const FormBox& lower, int split);
   // A frame around a section: a heavier outline, nothing filled.
   void Frame(int x1, int y1, int x2, int y2);
   // A grey band.
@@ -42,7 +57,7 @@ class FormDrawing {
   void Select(int object, int& current);
 
   gdi::MetafileWriter m_writer;
-  int m_thinPen, m_heavyPen, m_noPen;
+  int m_hairPen, m_thinPen, m_heavyPen, m_noPen;
   int m_whiteBrush, m_greyBrush, m_noBrush;
   int m_fonts[4];
   int m_pen = -1, m_brush = -1, m_font = -1;

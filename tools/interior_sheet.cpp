@@ -63,7 +63,7 @@ std::vector<std::uint8_t> DrawInteriorSheet() {
   d.Text(20, 80, "Hoja interior: relaci\xF3n de declarados", Font::kSubtitle);
 
   for (const LayoutRow& row : form847::kInteriorFixed) {
-    d.Box(row.box);
+    d.FieldBox(row.box);
     d.CaptionOf(kFixedCaptions, row.id, row.box);
   }
 
@@ -73,17 +73,17 @@ std::vector<std::uint8_t> DrawInteriorSheet() {
     d.Band(12, top - 50, 992, top - 32);
     d.Text(16, top - 49, "Declarado " + std::to_string(block + 1), Font::kLabel);
     for (const BlockRow& row : form847::kRecipientBlock) {
-      d.Box(row.boxes[block]);
+      d.FieldBox(row.boxes[block]);
       d.CaptionOf(kBlockCaptions, row.id, row.boxes[block]);
     }
   }
 
   d.Text(330, 1846, "Totales de esta hoja", Font::kLabel, true);
-  for (const LayoutRow* total : {&form847::kTotalPerceptions, &form847::kTotalWithholdings}) d.Box(total->box);
+  for (const LayoutRow* total : {&form847::kTotalPerceptions, &form847::kTotalWithholdings}) d.FieldBox(total->box);
   d.Caption(form847::kTotalPerceptions.box, "Total percepciones", Side::kAbove);
   d.Caption(form847::kTotalWithholdings.box, "Total retenciones", Side::kAbove);
 
-  d.Box(form847::kFooter.box);
+  d.FieldBox(form847::kFooter.box);
   d.Caption(form847::kFooter.box, "Persona de contacto", Side::kAbove);
   return d.Finish();
 }

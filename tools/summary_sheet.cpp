@@ -53,7 +53,43 @@ constexpr CaptionRow kCaptions[] = {
 
 }  // namespace
 
-const std::array<FormBox, 2> kBarcodeAreas = {{{60, 385, 1000, 868}, {520, 1215, 775, 1420}}};
+// The largest fourth symbol with its quiet zone ends a unit short of the
+// presenter's boxes (fields 128 and 129): their boxes are drawn from two
+// units right of the fields, and that section has its heading there and no
+// frame, whose line would run through the zone.
+const std::array<FormBox, 2> kBarcodeAreas = {{{60, 385, 1000, 868}, {520, 1215, 785, 1420}}};
+
+namespace {
+
+constexpr int kPresenterBoxShift = 2;
+
+// Mark boxes one on the other, 25 or 28 units apart: the upper value's text
+// ends about 2.5 units above the lower one's, and they are split there.
+struct StackedMarks {
+  std::string_view upper, lower;
+  int split;
+};
+constexpr StackedMarks kStackedMarks[] = {{"10", "11", 899}, {"119", "120", 299}, {"132", "133", 1594}};
+
+const FormBox& FieldBoxOf(std::string_view id) {
+  for (const LayoutRow& row : form847::kSummarySheet)
+    if (row.id == id) return row.box;
+  return form847::kFooter.box;
+}
+
+bool IsStacked(std::string_view id) {
+  for (const StackedMarks& s : kStackedMarks)
+    if (s.upper == id || s.lower == id) return true;
+  return false;
+}
+
+FormBox DrawnBox(const LayoutRow& row) {
+  FormBox box = ValueBox(row.box);
+  if (row.id == "128" || row.id == "129") box.x1 = static_cast<short>(box.x1 + kPresenterBoxShift);
+  return box;
+}
+
+}  // namespace
 
 std::vector<std::uint8_t> DrawSummarySheet() {
   FormDrawing d;
@@ -71,17 +107,18 @@ std::vector<std::uint8_t> DrawSummarySheet() {
   d.Text(89, 873, "Tipo de declaraci\xF3n", Font::kLabel);
   d.Text(430, 980, "Resumen de los datos incluidos en la declaraci\xF3n", Font::kLabel);
   d.Frame(420, 998, 990, 1160);
-  d.Text(783, 1266, "Presentador", Font::kLabel);
-  d.Frame(778, 1284, 996, 1384);
+  d.Text(kBarcodeAreas[1].x2 + 4, 1266, "Presentador", Font::kLabel);
   d.Text(28, 1500, "Fecha y firma", Font::kLabel);
   d.Frame(20, 1518, 700, 1850);
 
   for (const LayoutRow& row : form847::kSummarySheet) {
-    d.Box(row.box);
+    if (!IsStacked(row.id)) d.Box(DrawnBox(row));
     d.CaptionOf(kCaptions, row.id, row.box);
   }
 
-  d.Box(form847::kFooter.box);
+  for (const StackedMarks& s : kStackedMarks) d.SplitFieldBoxes(FieldBoxOf(s.upper), FieldBoxOf(s.lower), s.split);
+
+  d.FieldBox(form847::kFooter.box);
   d.Caption(form847::kFooter.box, "Persona de contacto", Side::kAbove);
   return d.Finish();
 }

@@ -33,10 +33,20 @@ bool Overlaps(const gdi::Rect& a, const FormBox& b) {
   return a.left < b.x2 && b.x1 < a.right && a.top < b.y2 && b.y1 < a.bottom;
 }
 
+// A box is drawn at the field's place: the innermost white box around the
+// field's centre lies within a few units of the field's box (boxes are drawn
+// to hold the printed text, which starts a little below the field's top).
 bool HasBox(const gdi::RecordingDC& dc, const FormBox& box) {
-  for (const gdi::RecordedCall* c : dc.CallsOf(CallKind::Rectangle, 0, true))
-    if (c->deviceRect == gdi::Rect{box.x1, box.y1, box.x2, box.y2}) return true;
-  return false;
+  constexpr int kNear = 8;
+  const int x = (box.x1 + box.x2) / 2, y = (box.y1 + box.y2) / 2;
+  const gdi::Rect* innermost = nullptr;
+  for (const gdi::RecordedCall* c : dc.CallsOf(CallKind::Rectangle, 0, true)) {
+    const gdi::Rect& r = c->deviceRect;
+    if (c->brush.style == gdi::BS_NULL || r.left > x || r.right <= x || r.top > y || r.bottom <= y) continue;
+    if (!innermost || r.Width() * r.Height() < innermost->Width() * innermost->Height()) innermost = &r;
+  }
+  return innermost && std::abs(innermost->left - box.x1) <= kNear && std::abs(innermost->right - box.x2) <= kNear &&
+         std::abs(innermost->top - box.y1) <= kNear && std::abs(innermost->bottom - box.y2) <= kNear;
 }
 
 TEST(FormBackgrounds, SummarySheetLeavesTheBarcodeAreasWhite) {
