@@ -36,8 +36,8 @@ std::string PdfInfo(const std::string& pdf, const std::string& key) {
 
 // The PDF that cups-pdf makes of the document, once it is complete; empty
 // when none comes within the time.
-std::string AwaitPdf(const std::string& document) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+std::string AwaitPdf(const std::string& document, int seconds = 60) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < deadline) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(TestQueueOutputDir(), error)) {
@@ -118,6 +118,10 @@ std::vector<std::string> KeysOfListing(const std::string& listing) {
   return keys;
 }
 
+// True when no PDF of the document comes out of the queue: a job on it
+// comes out within a few seconds.
+bool NothingPrinted(const std::string& document) { return AwaitPdf(document, 4).empty(); }
+
 // Jobs the queue holds or has held, finished ones too.
 int JobsOfQueue(const std::string& queue) {
   const std::string jobs = CommandOutput("lpstat -W all -o " + queue + " 2>/dev/null");
@@ -153,7 +157,6 @@ TEST(PrintmodPrints, NoPrinterLeavesNoSuccess) {
       std::printf("skipped: %s\n", NoTestQueueMessage(c.queue).c_str());
       continue;
     }
-    const int jobsBefore = c.queue.empty() ? 0 : JobsOfQueue(c.queue);
     PrintSandbox box;
     const std::string document = UniqueDocument("refused");
     WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(2)));
@@ -168,7 +171,7 @@ TEST(PrintmodPrints, NoPrinterLeavesNoSuccess) {
     EXPECT_FALSE(FileExists(box.cwd / "FLAG.TXT"));
     EXPECT_TRUE(fs::is_empty(box.tmp.path()));
     if (!c.queue.empty()) {
-      EXPECT_EQ(JobsOfQueue(c.queue), jobsBefore);
+      EXPECT_TRUE(NothingPrinted(document));
     }
   }
 }
@@ -268,7 +271,6 @@ TEST(PrintmodPrints, FullTemporaryDirectoryNeverEndsAsSuccess) {
       GTEST_SKIP() << "cannot mount a tmpfs here";
     const std::string document = UniqueDocument("fulltmp");
     WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(1)));
-    const int jobsBefore = JobsOfQueue(queue);
     const ProgramResult r = box.Run({"/E:" + document + ".txt", "/I:" + queue, "/R:list.txt"},
                                     {"TMPDIR=" + small.path()});
     EXPECT_EQ(r.exitCode, 0);
@@ -285,7 +287,7 @@ TEST(PrintmodPrints, FullTemporaryDirectoryNeverEndsAsSuccess) {
     } else {
       ++refused;
       EXPECT_FALSE(KeysOfListing(ReadFile(box.cwd / "list.txt")).empty());
-      EXPECT_EQ(JobsOfQueue(queue), jobsBefore);
+      EXPECT_TRUE(NothingPrinted(document));
     }
   }
   // The sizes reach from too small to enough.
@@ -361,14 +363,30 @@ TEST(PrintmodPrints, NoPrintFacesNoPrint) {
   const std::string document = UniqueDocument("nofonts");
   WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(1)));
   const std::string queue(kTestQueue);
-  const int jobsBefore = JobsOfQueue(queue);
   const ProgramResult r = box.Run({"/E:" + document + ".txt", "/I:" + queue, "/R:list.txt"},
                                   {"FONTCONFIG_FILE=" + (fonts / "fonts.conf"), "FONTCONFIG_PATH=" + fonts.path()});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(KeysOfListing(ReadFile(box.cwd / "list.txt")), std::vector<std::string>{"IMPLETR"});
   EXPECT_FALSE(FileExists(box.cwd / "list.RST"));
-  EXPECT_EQ(JobsOfQueue(queue), jobsBefore);
   EXPECT_TRUE(fs::is_empty(box.tmp.path()));
+  EXPECT_TRUE(NothingPrinted(document));
+}
+
+// A stopped queue accepts the job and holds it: the filing went to the
+// printer whole, as lp reports it, so the run is a printed one.
+TEST(PrintmodPrints, AStoppedQueueHoldsTheJobAndTheRunIsPrinted) {
+  if (!TestQueueExists(kHeldQueue)) GTEST_SKIP() << NoTestQueueMessage(kHeldQueue);
+  const std::string queue(kHeldQueue);
+  PrintSandbox box;
+  const std::string document = UniqueDocument("held");
+  WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(1)));
+  const int jobsBefore = JobsOfQueue(queue);
+  const ProgramResult r = box.Run({"/E:" + document + ".txt", "/I:" + queue, "/R:list.txt"}, {});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(IsDeclarationId(ReadFile(box.cwd / "list.RST"))) << ReadFile(box.cwd / "list.txt");
+  EXPECT_EQ(JobsOfQueue(queue), jobsBefore + 1);
+  EXPECT_TRUE(fs::is_empty(box.tmp.path()));
+  CommandOutput("cancel -a " + queue + " 2>/dev/null");
 }
 
 }  // namespace

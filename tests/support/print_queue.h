@@ -12,6 +12,8 @@ inline constexpr std::string_view kLetterQueue = "FORM847_LETTER";
 inline constexpr std::string_view kLowResolutionQueue = "FORM847_150DPI";
 inline constexpr std::string_view kLandscapeQueue = "FORM847_LANDSCAPE";
 inline constexpr std::string_view kRejectingQueue = "FORM847_REJECT";
+// A stopped queue, which accepts jobs and holds them.
+inline constexpr std::string_view kHeldQueue = "FORM847_HELD";
 
 // True when the queue exists, is enabled and accepts jobs.
 bool TestQueueReady(std::string_view queue = kTestQueue);
