@@ -12,6 +12,7 @@
 #include "platform/qt_print/qt_printer_source.h"
 #include "tests/print/qt_application.h"
 #include "tests/support/print_queue.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -55,4 +56,28 @@ TEST(PrintDialogs, TheNextDialogOpensOnThePrinterChosenLast) {
   EXPECT_EQ(printers->currentText().toStdString(), kLandscapeQueue);
 }
 
+// A dialog's choice of a file: the progress text names the file (as the
+// device, on the port "FILE:"), and the pages go into it, not to a queue.
+TEST(PrintDialogs, PrintingToAFileNamesTheFileAndWritesIt) {
+  TestApplication();
+  TempDir dir;
+  const std::string pdf = dir / "listado.pdf";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  gdi::PrinterInfo info;
+  ASSERT_TRUE(qt_print::PrinterInfoOfChoice(printer, &info));
+  EXPECT_EQ(info.deviceName, pdf);
+  EXPECT_EQ(info.portName, "FILE:");
+  const auto dc = qt_print::MakeDCForChoice(printer, info);
+  ASSERT_NE(dc, nullptr);
+  ASSERT_GT(dc->StartDoc({"Listado", ""}), 0);
+  ASSERT_GT(dc->StartPage(), 0);
+  dc->TextOut(100, 100, "Listado");
+  EXPECT_GT(dc->EndPage(), 0);
+  EXPECT_GT(dc->EndDoc(), 0);
+  EXPECT_TRUE(FileExists(pdf));
+}
+
 }  // namespace
+
