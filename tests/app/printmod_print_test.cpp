@@ -198,6 +198,61 @@ TEST(PrintmodPrints, EveryCopyCarriesTheFilingInItsBarcode) {
   }
 }
 
+// Runs started together in one current directory, each with its own listing
+// and flag file and its own filing: the barcodes of every copy a run prints
+// carry that run's filing and id, whatever the others wrote in the meantime,
+// and no run leaves a barcode source behind.
+TEST(PrintmodPrints, RunsInOneDirectoryPrintTheirOwnFilings) {
+  if (!TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
+  const struct {
+    int runs;
+    int rounds;
+  } cases[] = {{2, 3}, {4, 2}};
+  for (const auto& c : cases) {
+    for (int round = 1; round <= c.rounds; ++round) {
+      SCOPED_TRACE(std::to_string(c.runs) + " runs, round " + std::to_string(round));
+      PrintSandbox box;
+      struct Run {
+        std::string name, document;
+        std::vector<std::string> filing;
+        int pagesPerCopy;
+        ProgramResult result;
+      };
+      std::vector<Run> runs;
+      for (int i = 0; i < c.runs; ++i) {
+        const int recipients = 3 + 2 * i;  // a filing of its own for every run
+        runs.push_back({"run" + std::to_string(i), UniqueDocument("together"), VariedFiling(recipients),
+                        1 + (recipients + 3) / 4, {}});
+        WriteFile(box.cwd / (runs.back().document + ".txt"), FilingBytes(runs.back().filing));
+      }
+      std::vector<std::thread> threads;
+      for (Run& run : runs)
+        threads.emplace_back([&box, &run] {
+          run.result = box.Run({"/E:" + run.document + ".txt", "/I:" + std::string(kTestQueue),
+                                "/R:" + run.name + ".txt", "/F:" + run.name + ".flag"},
+                               {});
+        });
+      for (std::thread& t : threads) t.join();
+
+      for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        EXPECT_EQ(run.result.exitCode, 0);
+        EXPECT_EQ(run.result.standardError, "");
+        EXPECT_FALSE(FileExists(box.cwd / (run.name + ".txt"))) << ReadFile(box.cwd / (run.name + ".txt"));
+        const std::string id = ReadFile(box.cwd / (run.name + ".RST"));
+        ASSERT_TRUE(IsDeclarationId(id)) << id;
+        const std::string pdf = AwaitPdf(run.document);
+        ASSERT_FALSE(pdf.empty()) << "no PDF of " << run.document << " in " << TestQueueOutputDir();
+        EXPECT_EQ(CopiesMismatch(pdf, 2 * run.pagesPerCopy, run.pagesPerCopy, ExpectedBarcodeSource(run.filing, id),
+                                 box.runtime.path()),
+                  "");
+        fs::remove(pdf);
+      }
+      EXPECT_FALSE(FileExists(box.cwd / "F_PDF.Txt"));
+    }
+  }
+}
+
 // A symbol file that cannot be made (its directory is missing): the barcode
 // of every copy is reported, and no status file claims the filing was printed.
 // (The printer's own spool file cannot be made either, so no PDF comes.)
