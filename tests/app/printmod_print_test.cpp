@@ -54,13 +54,18 @@ class PrintSandbox : public ProgramSandbox {
     fs::copy_file(BuiltProgramDir() + "ERROR847.TXT", prog / "ERROR847.TXT");
   }
 
-  ProgramResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env) const {
+  // `wrapper`, when given, is a command line that runs the program.
+  ProgramResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                    std::vector<std::string> wrapper = {}) const {
     std::vector<std::string> all = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
                                     "XDG_RUNTIME_DIR=" + runtime.path(), "TMPDIR=" + tmp.path()};
     all.insert(all.end(), env.begin(), env.end());
     std::vector<std::string> expanded;
     for (const std::string& a : args) expanded.push_back(Expand(a));
-    return RunProgram(Program(), expanded, cwd.path(), 120, all);
+    if (wrapper.empty()) return RunProgram(Program(), expanded, cwd.path(), 120, all);
+    wrapper.push_back(Program());
+    wrapper.insert(wrapper.end(), expanded.begin(), expanded.end());
+    return RunProgram(wrapper[0], {wrapper.begin() + 1, wrapper.end()}, cwd.path(), 120, all);
   }
 
   TempDir runtime;
@@ -251,6 +256,36 @@ TEST(PrintmodPrints, RunsInOneDirectoryPrintTheirOwnFilings) {
       EXPECT_FALSE(FileExists(box.cwd / "F_PDF.Txt"));
     }
   }
+}
+
+// A cover file whose second line is 1 GB long (zero bytes, no line end):
+// the job keeps no more of it than a line of a cover file, and prints.
+TEST(PrintmodPrints, ALongCoverLineCostsNoMemory) {
+  if (!TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
+#if defined(__SANITIZE_ADDRESS__)
+  const long boundKb = 512 << 10;  // the sanitizer's own shadow and quarantine
+#else
+  const long boundKb = 64 << 10;
+#endif
+  PrintSandbox box;
+  const std::string document = UniqueDocument("longcover");
+  WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(5)));
+  const std::string cover = box.cwd / "cover.txt";
+  WriteFile(cover, CoverLine() + "\r\n");
+  ASSERT_EQ(::truncate(cover.c_str(), off_t{1} << 30), 0);
+  const std::string peak = box.tmp / "peak";
+  const ProgramResult r = box.Run({"/E:" + document + ".txt", "/A:cover.txt", "/I:" + std::string(kTestQueue),
+                                   "/R:list.txt"},
+                                  {}, {"/usr/bin/time", "-f", "%M", "-o", peak});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_FALSE(FileExists(box.cwd / "list.txt")) << ReadFile(box.cwd / "list.txt");
+  EXPECT_TRUE(IsDeclarationId(ReadFile(box.cwd / "list.RST")));
+  const long peakKb = std::stol(ReadFile(peak));
+  EXPECT_LT(peakKb, boundKb);
+  fs::remove(peak);
+  const std::string pdf = AwaitPdf(document);
+  EXPECT_FALSE(pdf.empty()) << "no PDF of " << document;
+  if (!pdf.empty()) fs::remove(pdf);
 }
 
 // A symbol file that cannot be made (its directory is missing): the barcode
