@@ -63,7 +63,8 @@ const char* WriteBarcodeSource(const std::string& dataFile, const std::string& s
                                declaration_id::IdBuffer& lastId, std::string& written, platform::CHeldFile& made) {
   using namespace barcode_source;
   written.clear();
-  made.Release();
+  // A source this run made before goes, wherever the run's directory was then.
+  made.DeleteIfStillOurs();
   platform::CWriteFile source;
   if (!source.Create(sourceFile)) return "ERRFPDF";
   if (!made.Hold(sourceFile, source.Descriptor())) {

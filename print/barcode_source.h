@@ -32,7 +32,8 @@ platform::CHeldFile& MadeSourceFile();
 // offset when the first equals the record's previous-declaration id);
 // `lastId` keeps the last one made. The source file is created anew (never
 // written through a link standing at its name) and `made` holds it from
-// then on; `written` receives the bytes written, the very bytes the barcodes
+// then on, in place of the source it held before, which is deleted first
+// while its name still names it; `written` receives the bytes written, the very bytes the barcodes
 // encode, so that the file is never read back by its name, where another run
 // may have put its own. Answers nullptr when the whole file was written, else
 // the error key, with `written` empty: "90006" when the data file cannot be
