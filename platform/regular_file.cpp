@@ -29,20 +29,25 @@ int OpenRegular(CFileCalls& calls, const std::string& path, int flags, unsigned 
 // first: a hard link in its place loses only this name, and the file it
 // shares with another name keeps its bytes. One that could not be opened for
 // writing counts as a file that cannot be created, as it did when outputs
-// were truncated in place.
+// were truncated in place. Another process that makes the same name in
+// between (a run sharing the directory) loses it as if it had come first.
 int CreateNew(CFileCalls& calls, const std::string& path, int flags, unsigned mode) {
-  struct stat st {};
-  if (calls.Lstat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) {
-      errno = EINVAL;
+  constexpr int kAttempts = 8;
+  for (int attempt = 1;; ++attempt) {
+    struct stat st {};
+    if (calls.Lstat(path.c_str(), &st) == 0) {
+      if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return -1;
+      }
+      if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return -1;
+      if (calls.Unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+    } else if (errno != ENOENT) {
       return -1;
     }
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return -1;
-    if (calls.Unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
-  } else if (errno != ENOENT) {
-    return -1;
+    const int fd = OpenRegular(calls, path, flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, mode);
+    if (fd >= 0 || errno != EEXIST || attempt == kAttempts) return fd;
   }
-  return OpenRegular(calls, path, flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, mode);
 }
 
 }  // namespace
