@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/qt_print/qt_text.h"
+#include "print/barcode_source.h"
 #include "print/compression_library.h"
 #include "print/form_background_files.h"
 #include "print/print_view.h"
@@ -209,9 +210,9 @@ void CQelApp::CloseMainWindow() {
 }
 
 int CQelApp::ExitInstance() {
-  // The barcode source of this or an earlier run goes; a data or cover file
-  // of that name stays.
-  const std::string barcodeSource(CPrintVw::kBarcodeSourceFile);
-  if (!m_pKeptFiles || !m_pKeptFiles->IsInput(barcodeSource)) platform::DeleteFileQuietly(barcodeSource);
+  // Only the barcode source this run made goes, and only while its name still
+  // names it: another run in the same directory may have made its own there
+  // since, and a data or cover file of that name is never one this run made.
+  barcode_source::MadeSourceFile().DeleteIfStillOurs();
   return 0;
 }

@@ -11,6 +11,8 @@ class CFileCalls {
   virtual ~CFileCalls() = default;
   // Each behaves as its system call: -1 with errno set on failure.
   virtual int Open(const char* path, int flags, mode_t mode);
+  virtual int Lstat(const char* path, struct stat* st);
+  virtual int Unlink(const char* path);
   virtual int Fstat(int fd, struct stat* st);
   virtual int Ftruncate(int fd, off_t length);
   virtual ssize_t Pread(int fd, void* buf, std::size_t size, off_t offset);

@@ -13,11 +13,10 @@ namespace platform {
 
 namespace {
 
-// Opens an output without following a link and without blocking on a FIFO,
-// and makes sure that what was opened is a regular file. Nothing is
-// truncated here: a name that turns out to be something else is left as it
-// was. Names that stand for a device or a FIFO are not even opened, since
-// opening some devices already acts.
+// Opens an existing output without following a link and without blocking on
+// a FIFO, and makes sure that what was opened is a regular file. Names that
+// stand for a device or a FIFO are not even opened, since opening some
+// devices already acts.
 int OpenOutput(const std::string& path, int flags, int access = O_WRONLY) {
   if (path.empty() || !IsRegularOrAbsent(path)) return -1;
   return OpenRegularFile(path, flags | access | O_NOFOLLOW | O_NOCTTY, 0666);
@@ -93,13 +92,8 @@ bool CWriteFile::Open(const std::string& path, bool append) {
   // A file appended to is read back where bytes are put in before its end.
   m_fd = append ? OpenOutput(path, O_APPEND, O_RDWR) : -1;
   m_readable = m_fd >= 0;
-  if (m_fd < 0) m_fd = OpenOutput(path, append ? O_APPEND : O_CREAT);
+  if (m_fd < 0) m_fd = append ? OpenOutput(path, O_APPEND) : CreateNewRegularFile(path);
   if (m_fd < 0) return false;
-  if (!append && ::ftruncate(m_fd, 0) != 0) {
-    ::close(m_fd);
-    m_fd = -1;
-    return false;
-  }
   m_path = path;
   return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The files the programs write and delete. Only regular files or new names
-// are ever created, truncated, written or deleted, and never through a
-// symbolic link: a link, device, FIFO or directory in the place of an output
-// counts as a file that cannot be created, and deleting one is a failure to
-// delete (which the programs ignore). Every write and close is checked.
+// are ever created, written or deleted, and never through a symbolic link:
+// a link, device, FIFO or directory in the place of an output counts as a
+// file that cannot be created, and deleting one is a failure to delete
+// (which the programs ignore). An output is always created anew: a regular
+// file at its name is unlinked first, so that a hard link standing there is
+// never written through. Every write and close is checked.
 // Text written by the programs is bytes as they stand (line ends are the
 // caller's CR LF).
 #include <cstdint>
@@ -16,9 +18,9 @@ namespace platform {
 // not what a link points to).
 bool IsRegularOrAbsent(const std::string& path);
 
-// Creates the file empty, or truncates it. False when it cannot be created.
+// Creates the file anew, empty. False when it cannot be created.
 bool CreateEmptyFile(const std::string& path);
-// Creates or truncates the file and writes the bytes. False on any failure;
+// Creates the file anew and writes the bytes. False on any failure;
 // the file is then removed again, so that no half-written file stands for a
 // written one.
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
@@ -32,7 +34,7 @@ void DeleteFileQuietly(const std::string& path);
 // directory cannot, as on Windows).
 bool CanOpenForReading(const std::string& path);
 
-// One file being written: created (or truncated) or opened to append, then
+// One file being written: created anew or opened to append, then
 // written piece by piece, then closed. Once a write fails the file takes
 // nothing more, so that what it holds is a whole beginning of what was
 // written; Failed() tells.
@@ -43,11 +45,13 @@ class CWriteFile {
   CWriteFile(const CWriteFile&) = delete;
   CWriteFile& operator=(const CWriteFile&) = delete;
 
-  // Creates the file or truncates a regular one.
+  // Creates the file anew, in place of a regular file at the name.
   bool Create(const std::string& path);
   // Opens an existing regular file; writes go to its end.
   bool OpenToAppend(const std::string& path);
   bool IsOpen() const { return m_fd >= 0; }
+  // The open file's descriptor, -1 when none; it stays the file's own.
+  int Descriptor() const { return m_fd; }
 
   // Writes all the bytes; false when the file is not open, or a write failed
   // now or before.

@@ -25,7 +25,36 @@ int OpenRegular(CFileCalls& calls, const std::string& path, int flags, unsigned 
   return fd;
 }
 
+// Makes the name anew for writing. A regular file standing there goes
+// first: a hard link in its place loses only this name, and the file it
+// shares with another name keeps its bytes. One that could not be opened for
+// writing counts as a file that cannot be created, as it did when outputs
+// were truncated in place. Another process that makes the same name in
+// between (a run sharing the directory) loses it as if it had come first.
+int CreateNew(CFileCalls& calls, const std::string& path, int flags, unsigned mode) {
+  constexpr int kAttempts = 8;
+  for (int attempt = 1;; ++attempt) {
+    struct stat st {};
+    if (calls.Lstat(path.c_str(), &st) == 0) {
+      if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return -1;
+      }
+      if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return -1;
+      if (calls.Unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+    } else if (errno != ENOENT) {
+      return -1;
+    }
+    const int fd = OpenRegular(calls, path, flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, mode);
+    if (fd >= 0 || errno != EEXIST || attempt == kAttempts) return fd;
+  }
+}
+
 }  // namespace
+
+int CreateNewRegularFile(const std::string& path, int flags, unsigned mode) {
+  return CreateNew(CFileCalls::System(), path, flags, mode);
+}
 
 int OpenRegularFile(const std::string& path, int flags, unsigned mode, std::int64_t* length) {
   return OpenRegular(CFileCalls::System(), path, flags, mode, length);
@@ -50,15 +79,8 @@ bool CRegularFile::OpenExisting(const std::string& path, bool writable) {
 bool CRegularFile::CreateOrTruncate(const std::string& path) {
   Close();
   m_error = 0;
-  // No O_TRUNC: the file is emptied only once it is known to be a regular one.
-  m_fd = OpenRegular(*m_calls, path, O_WRONLY | O_CREAT | O_NOFOLLOW, 0666);
-  if (m_fd < 0) return Fail();
-  if (m_calls->Ftruncate(m_fd, 0) == 0) return true;
-  Fail();
-  const int error = m_error;
-  Close();
-  m_error = error;
-  return false;
+  m_fd = CreateNew(*m_calls, path, O_WRONLY, 0666);
+  return m_fd >= 0 || Fail();
 }
 
 bool CRegularFile::ReadAt(std::int64_t offset, std::size_t size, std::string& bytes) {

@@ -3,6 +3,8 @@
 // offsets. A directory, device, FIFO or (for writing) a symbolic link in its
 // place is refused without blocking, and closing tells whether the written
 // bytes reached the file.
+#include <fcntl.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +15,15 @@
 // answers the descriptor, or -1 when it cannot be opened or is not a regular
 // file. `length`, when given, receives the file's length at the open.
 int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0, std::int64_t* length = nullptr);
+
+// Creates the file anew with the open(2) flags (O_CREAT, O_EXCL,
+// O_NOFOLLOW, O_NONBLOCK and O_CLOEXEC added) and answers its descriptor, or
+// -1 with errno set. A regular file at the name is unlinked first, so that
+// nothing is ever written through a hard link that stood there: its other
+// names keep their file as it was. Anything else at the name (a symbolic
+// link, a directory, a device, a FIFO), or a regular file that could not be
+// opened for writing, is left as it is and refused.
+int CreateNewRegularFile(const std::string& path, int flags = O_WRONLY, unsigned mode = 0666);
 
 class CRegularFile {
  public:
@@ -25,8 +36,8 @@ class CRegularFile {
   // Opens an existing regular file, for reading and writing when `writable`
   // (never through a symbolic link then).
   bool OpenExisting(const std::string& path, bool writable);
-  // Creates the file, or empties an existing regular one, for writing; never
-  // through a symbolic link.
+  // Creates the file anew for writing, as CreateNewRegularFile does: a
+  // regular file at the name is replaced, never written through.
   bool CreateOrTruncate(const std::string& path);
   bool IsOpen() const { return m_fd >= 0; }
 

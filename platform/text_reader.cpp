@@ -28,10 +28,20 @@ bool CTextReader::Fill() {
 }
 
 bool CTextReader::ReadLine(std::string& line, std::size_t limit) {
-  line.clear();
   // Room for the limit, one CR that a following LF drops, and one character
   // more to show that the line is too long.
-  const std::size_t keep = limit < kNoLimit ? limit + 2 : kNoLimit;
+  return Scan(line, limit < kNoLimit ? limit + 2 : kNoLimit, false);
+}
+
+bool CTextReader::ReadLineCut(std::string& line, std::size_t limit) {
+  // Room for the limit and one CR that a following LF drops.
+  const bool read = Scan(line, limit < kNoLimit ? limit + 1 : kNoLimit, true);
+  if (line.size() > limit) line.resize(limit);
+  return read;
+}
+
+bool CTextReader::Scan(std::string& line, std::size_t keep, bool passOverRest) {
+  line.clear();
   for (;;) {
     if (m_pos == m_len && !Fill()) break;
     const char* start = m_file.Buffer() + m_pos;
@@ -43,14 +53,14 @@ bool CTextReader::ReadLine(std::string& line, std::size_t limit) {
       chunk = static_cast<std::size_t>(sub - start);
       nl = nullptr;
     }
-    if (chunk > keep - line.size()) {
+    const std::size_t room = keep - line.size();
+    if (chunk > room && !passOverRest) {
       // Too long: stop inside the line.
-      chunk = keep - line.size();
-      line.append(start, chunk);
-      m_pos += chunk;
+      line.append(start, room);
+      m_pos += room;
       return true;
     }
-    line.append(start, chunk);
+    line.append(start, chunk > room ? room : chunk);
     m_pos += chunk;
     if (sub) {
       // Text mode stops at the end-of-file byte: nothing after it is read.

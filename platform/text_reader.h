@@ -34,7 +34,11 @@ class CTextReader {
   // stays bounded whatever the file holds: it comes back with more than
   // `limit` characters (at most limit + 2) and the reader stops inside it.
   bool ReadLine(std::string& line, std::size_t limit = kNoLimit);
-  // The same, answering a line that lies whole in the buffer where it lies
+  // Reads the next line, keeping at most `limit` characters of it: the rest
+  // of a longer line is passed over up to its end, without being kept, so
+  // that the next read starts at the next line and memory stays bounded.
+  bool ReadLineCut(std::string& line, std::size_t limit);
+  // The same as ReadLine, answering a line that lies whole in the buffer where it lies
   // (valid until the next read) and any other through `storage`.
   bool ReadLine(std::string_view& line, std::string& storage, std::size_t limit = kNoLimit);
 
@@ -50,6 +54,9 @@ class CTextReader {
 
  private:
   bool Fill();
+  // Reads a line, keeping at most `keep` characters of it; a longer one is
+  // passed over to its end, or stopped in when not `passOverRest`.
+  bool Scan(std::string& line, std::size_t keep, bool passOverRest);
 
   CBlockReader m_file;
   std::size_t m_pos = 0;       // next unread byte of the buffer

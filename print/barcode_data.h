@@ -7,5 +7,6 @@
 
 struct CBarcodeData {
   std::string m_strPdfFile;             // the barcode source file
+  std::string m_source;                 // the bytes written into it, which the payload compresses
   std::vector<std::uint8_t> m_payload;  // header and compressed blocks of the source
 };

@@ -18,7 +18,6 @@ constexpr char kPaperMedia = 'P';
 // Longer lines than a record cannot be in a validated data file; the reader
 // stops in them.
 constexpr std::size_t kLongestLine = 4096;
-constexpr std::size_t kWriteBlock = 1 << 16;
 
 void SetColumn(std::string& line, std::size_t column, char c) {
   if (column <= line.size()) line[column - 1] = c;
@@ -51,11 +50,28 @@ std::string SourceLine(std::string_view record, std::string_view id) {
 
 }  // namespace barcode_source
 
+namespace barcode_source {
+
+platform::CHeldFile& MadeSourceFile() {
+  static platform::CHeldFile file;
+  return file;
+}
+
+}  // namespace barcode_source
+
 const char* WriteBarcodeSource(const std::string& dataFile, const std::string& sourceFile, std::string_view series,
-                               declaration_id::IdBuffer& lastId) {
+                               declaration_id::IdBuffer& lastId, std::string& written, platform::CHeldFile& made) {
   using namespace barcode_source;
+  written.clear();
+  // A source this run made before goes, wherever the run's directory was then.
+  made.DeleteIfStillOurs();
   platform::CWriteFile source;
   if (!source.Create(sourceFile)) return "ERRFPDF";
+  if (!made.Hold(sourceFile, source.Descriptor())) {
+    source.Close();
+    platform::DeleteFileQuietly(sourceFile);
+    return "ERRFPDF";
+  }
   CTextReader data;
   if (!data.Open(dataFile)) return source.Close() ? "90006" : "ERRFPDF";
 
@@ -63,11 +79,11 @@ const char* WriteBarcodeSource(const std::string& dataFile, const std::string& s
   // can be taken for the filing.
   auto fail = [&](const char* key) {
     source.Close();
-    platform::DeleteFileQuietly(sourceFile);
+    made.DeleteIfStillOurs();
+    written.clear();
     return key;
   };
   std::string record;
-  std::string out;
   while (data.ReadLine(record, kLongestLine)) {
     if (record.size() > kLongestLine) return fail("ERRFPDF");
     std::string_view id;
@@ -80,14 +96,10 @@ const char* WriteBarcodeSource(const std::string& dataFile, const std::string& s
         MakeDeclarationId(series, year, nif, lastId, declaration_id::kAlternativeOffset);
       id = declaration_id::IdText(lastId);
     }
-    out += SourceLine(record, id);
-    out += "\r\n";
-    if (out.size() >= kWriteBlock) {
-      if (!source.Write(out)) return fail("ERRFPDF");
-      out.clear();
-    }
+    written += SourceLine(record, id);
+    written += "\r\n";
   }
   if (data.Failed()) return fail("DAT001");
-  if (!source.Write(out) || !source.Close()) return fail("ERRFPDF");
+  if (!source.Write(written) || !source.Close()) return fail("ERRFPDF");
   return nullptr;
 }

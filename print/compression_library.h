@@ -1,7 +1,9 @@
 #pragma once
 // The compression plug-in "libkompra.so" in the program directory, loaded
-// with dlopen by its absolute path (never through the library search path),
-// so that only the plug-in shipped beside printmod is ever run.
+// with dlopen from its absolute path (never through the library search path),
+// so that only the plug-in shipped beside printmod is ever run. Only a
+// regular file is loaded: a link, FIFO, device or directory in its place is
+// a plug-in that cannot be loaded.
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/record_layout.h"
+#include "engine/work_file.h"
 #include "platform/cp1252.h"
 #include "print/page_layout.h"
 #include "print/field_values.h"
@@ -18,6 +20,12 @@ constexpr int kScrollThumbWidth = 17;
 constexpr int kWindowWidth = 1024 - kScrollThumbWidth;
 constexpr int kWindowHeight = 768;
 constexpr std::size_t kMaxTitleLength = 256;
+// The longest line the job keeps of each file: a data record, and the
+// longer of a cover line and a work-file line (the cover file may be
+// either). What a longer line holds beyond that is passed over, so that
+// memory stays the same whatever the files hold.
+constexpr std::size_t kDataLineLimit = kRecordLength;
+constexpr std::size_t kCoverLineLimit = kAuxRecordLength;
 
 // Puts the arguments in place of the "%s" and "%d" of the format, in order.
 std::string Format(std::string_view format, std::initializer_list<std::string> args) {
@@ -111,7 +119,7 @@ bool CPrintJob::CountRecords(int& declarants) {
   m_state.m_bHasPresenter = false;
   declarants = 0;
   m_nRecipientCount = 0;
-  for (std::string line; data.ReadLine(line);) {
+  for (std::string line; data.ReadLineCut(line, kDataLineLimit);) {
     m_engine.m_strModel = Columns(line, 2, 4);
     if (line.starts_with('1')) ++declarants;
     if (line.starts_with('2')) ++m_nRecipientCount;
@@ -175,7 +183,7 @@ bool CPrintJob::PrintCopy(gdi::DeviceContext& dc) {
     m_engine.ReportError("90006");
     return false;
   }
-  if (!m_fileData.ReadLine(m_strPrintRecord)) {
+  if (!m_fileData.ReadLineCut(m_strPrintRecord, kDataLineLimit)) {
     m_bPageOk = false;
     m_engine.ReportError("90001");
     m_fileData.Close();
@@ -190,7 +198,7 @@ bool CPrintJob::PrintCopy(gdi::DeviceContext& dc) {
   if (m_state.m_bHaveCoverLine) {
     if (!m_fileCover.Open(m_strCoverFile))
       m_state.m_bHaveCoverLine = false;
-    else if (!m_fileCover.ReadLine(m_strCoverLine))
+    else if (!m_fileCover.ReadLineCut(m_strCoverLine, kCoverLineLimit))
       m_strCoverLine.clear();
   }
   const bool payload = BuildBarcodePayload();
@@ -372,19 +380,19 @@ void CPrintJob::OnPrint(gdi::DeviceContext& dc) {
   }
 
   if (page != m_state.m_nPageCount) {
-    if (!m_fileData.ReadLine(m_strPrintRecord)) {
+    if (!m_fileData.ReadLineCut(m_strPrintRecord, kDataLineLimit)) {
       m_bPageOk = false;
       m_engine.ReportError("90001");
       return;
     }
-    if (m_state.m_bHaveCoverLine && !m_fileCover.ReadLine(m_strCoverLine)) m_strCoverLine.clear();
+    if (m_state.m_bHaveCoverLine && !m_fileCover.ReadLineCut(m_strCoverLine, kCoverLineLimit)) m_strCoverLine.clear();
     ClearTotals();
     m_state.m_nSheetRecord = 0;
   }
   // A filing with a presenter prints one summary page per declarant.
   if (m_state.m_bHasPresenter)
     while (m_strPrintRecord.starts_with('2'))
-      if (!m_fileData.ReadLine(m_strPrintRecord)) m_strPrintRecord.clear();
+      if (!m_fileData.ReadLineCut(m_strPrintRecord, kDataLineLimit)) m_strPrintRecord.clear();
 
   m_nPageResult = dc.EndPage();
   if (m_nPageResult <= 0) {
@@ -401,7 +409,7 @@ bool CPrintJob::PrintInteriorRecords(gdi::DeviceContext& dc, int /*first*/, int 
     m_dTotalPerceptions += SignedAmount(record, 81, 82, 94) + SignedAmount(record, 108, 109, 121);
     m_dTotalWithholdings += Amount(record, 95, 107) + Amount(record, 122, 134);
     layout.PrintPage(dc, m_state, record, m_strCoverData);
-    if (i + 1 < count && !m_fileData.ReadLine(m_strPrintRecord)) {
+    if (i + 1 < count && !m_fileData.ReadLineCut(m_strPrintRecord, kDataLineLimit)) {
       // The key of the missing record is reported here: the job stops with
       // this page and prepares no further one that could report it.
       m_bPageOk = false;

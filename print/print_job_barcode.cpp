@@ -1,12 +1,6 @@
 // The barcode steps of the print job: the barcode source file with the
 // declaration id, the payload of each copy, and the symbols on page 1.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "platform/paths.h"
-#include "platform/regular_file.h"
 #include "print/barcode_payload.h"
 #include "print/barcode_source.h"
 #include "print/barcode_symbols.h"
@@ -19,31 +13,11 @@ namespace {
 // The payload names the euro whatever currency the open dialog chose.
 constexpr char kCurrencyLetter = 'E';
 
-// The whole barcode source. It is read back through no link, so that what a
-// barcode carries is always the file this run wrote. False when it cannot be
-// opened or read.
-bool ReadBarcodeSource(const std::string& path, std::string& bytes) {
-  bytes.clear();
-  if (path.empty()) return false;
-  const int fd = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW);
-  if (fd < 0) return false;
-  char block[65536];
-  bool ok = true;
-  for (;;) {
-    const ssize_t n = ::read(fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    bytes.append(block, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return ok;
-}
-
 }  // namespace
 
 void CPrintJob::WritePdfDataFile() {
   m_barcode.m_strPdfFile = std::string(barcode_source::kFileName);
+  m_barcode.m_source.clear();
   // The source never takes the place of a file the run reads or reports into.
   for (const std::string* kept : {&m_engine.m_strDataFile, &m_strCoverFile, &m_engine.m_strErrorFile}) {
     if (platform::IsSameFile(m_barcode.m_strPdfFile, *kept)) {
@@ -52,18 +26,19 @@ void CPrintJob::WritePdfDataFile() {
     }
   }
   declaration_id::IdBuffer id{};
-  const char* key = WriteBarcodeSource(m_engine.m_strDataFile, m_barcode.m_strPdfFile, m_engine.Host().Series(), id);
+  const char* key = WriteBarcodeSource(m_engine.m_strDataFile, m_barcode.m_strPdfFile, m_engine.Host().Series(), id,
+                                       m_barcode.m_source, barcode_source::MadeSourceFile());
   if (id[0] != '\0') m_state.m_szDeclarationId = std::string(declaration_id::IdText(id));
   if (key) m_engine.ReportError(key);
 }
 
 bool CPrintJob::BuildBarcodePayload() {
   m_barcode.m_payload.clear();
-  std::string source;
-  // The source was written whole before the job began; one that is gone or
-  // cannot be read now is reported as a source not written, so that the
-  // failure has its key in the listing.
-  if (!ReadBarcodeSource(m_barcode.m_strPdfFile, source) || source.empty()) {
+  // The payload is made of the bytes this run wrote as the source, never of
+  // what its name holds now. Without them the source was not written whole
+  // and is reported so, so that the failure has its key in the listing.
+  const std::string& source = m_barcode.m_source;
+  if (source.empty()) {
     m_engine.ReportError("ERRFPDF");
     return false;
   }

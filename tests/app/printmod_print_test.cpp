@@ -56,13 +56,18 @@ class PrintSandbox : public ProgramSandbox {
     fs::copy_file(BuiltProgramDir() + "ERROR847.TXT", prog / "ERROR847.TXT");
   }
 
-  ProgramResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env) const {
+  // `wrapper`, when given, is a command line that runs the program.
+  ProgramResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                    std::vector<std::string> wrapper = {}) const {
     std::vector<std::string> all = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
                                     "XDG_RUNTIME_DIR=" + runtime.path(), "TMPDIR=" + tmp.path()};
     all.insert(all.end(), env.begin(), env.end());
     std::vector<std::string> expanded;
     for (const std::string& a : args) expanded.push_back(Expand(a));
-    return RunProgram(Program(), expanded, cwd.path(), 120, all);
+    if (wrapper.empty()) return RunProgram(Program(), expanded, cwd.path(), 120, all);
+    wrapper.push_back(Program());
+    wrapper.insert(wrapper.end(), expanded.begin(), expanded.end());
+    return RunProgram(wrapper[0], {wrapper.begin() + 1, wrapper.end()}, cwd.path(), 120, all);
   }
 
   TempDir runtime;
@@ -73,6 +78,91 @@ class PrintSandbox : public ProgramSandbox {
 std::string UniqueDocument(const std::string& what) {
   static int counter = 0;
   return "form847-" + what + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+// Runs started together in one current directory, each with its own listing
+// and flag file and its own filing: the barcodes of every copy a run prints
+// carry that run's filing and id, whatever the others wrote in the meantime,
+// and no run leaves a barcode source behind.
+TEST(PrintmodPrints, RunsInOneDirectoryPrintTheirOwnFilings) {
+  if (!TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
+  const struct {
+    int runs;
+    int rounds;
+  } cases[] = {{2, 3}, {4, 2}};
+  for (const auto& c : cases) {
+    for (int round = 1; round <= c.rounds; ++round) {
+      SCOPED_TRACE(std::to_string(c.runs) + " runs, round " + std::to_string(round));
+      PrintSandbox box;
+      struct Run {
+        std::string name, document;
+        std::vector<std::string> filing;
+        int pagesPerCopy;
+        ProgramResult result;
+      };
+      std::vector<Run> runs;
+      for (int i = 0; i < c.runs; ++i) {
+        const int recipients = 3 + 2 * i;  // a filing of its own for every run
+        runs.push_back({"run" + std::to_string(i), UniqueDocument("together"), VariedFiling(recipients),
+                        1 + (recipients + 3) / 4, {}});
+        WriteFile(box.cwd / (runs.back().document + ".txt"), FilingBytes(runs.back().filing));
+      }
+      std::vector<std::thread> threads;
+      for (Run& run : runs)
+        threads.emplace_back([&box, &run] {
+          run.result = box.Run({"/E:" + run.document + ".txt", "/I:" + std::string(kTestQueue),
+                                "/R:" + run.name + ".txt", "/F:" + run.name + ".flag"},
+                               {});
+        });
+      for (std::thread& t : threads) t.join();
+
+      for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        EXPECT_EQ(run.result.exitCode, 0);
+        EXPECT_EQ(run.result.standardError, "");
+        EXPECT_FALSE(FileExists(box.cwd / (run.name + ".txt"))) << ReadFile(box.cwd / (run.name + ".txt"));
+        const std::string id = ReadFile(box.cwd / (run.name + ".RST"));
+        ASSERT_TRUE(IsDeclarationId(id)) << id;
+        const std::string pdf = AwaitPdf(run.document);
+        ASSERT_FALSE(pdf.empty()) << "no PDF of " << run.document << " in " << TestQueueOutputDir();
+        EXPECT_EQ(CopiesMismatch(pdf, 2 * run.pagesPerCopy, run.pagesPerCopy, ExpectedBarcodeSource(run.filing, id),
+                                 box.runtime.path()),
+                  "");
+        fs::remove(pdf);
+      }
+      EXPECT_FALSE(FileExists(box.cwd / "F_PDF.Txt"));
+    }
+  }
+}
+
+// A cover file whose second line is 1 GB long (zero bytes, no line end):
+// the job keeps no more of it than a line of a cover file, and prints.
+TEST(PrintmodPrints, ALongCoverLineCostsNoMemory) {
+  if (!TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
+#if defined(__SANITIZE_ADDRESS__)
+  const long boundKb = 512 << 10;  // the sanitizer's own shadow and quarantine
+#else
+  const long boundKb = 64 << 10;
+#endif
+  PrintSandbox box;
+  const std::string document = UniqueDocument("longcover");
+  WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(5)));
+  const std::string cover = box.cwd / "cover.txt";
+  WriteFile(cover, CoverLine() + "\r\n");
+  ASSERT_EQ(::truncate(cover.c_str(), off_t{1} << 30), 0);
+  const std::string peak = box.tmp / "peak";
+  const ProgramResult r = box.Run({"/E:" + document + ".txt", "/A:cover.txt", "/I:" + std::string(kTestQueue),
+                                   "/R:list.txt"},
+                                  {}, {"/usr/bin/time", "-f", "%M", "-o", peak});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_FALSE(FileExists(box.cwd / "list.txt")) << ReadFile(box.cwd / "list.txt");
+  EXPECT_TRUE(IsDeclarationId(ReadFile(box.cwd / "list.RST")));
+  const long peakKb = std::stol(ReadFile(peak));
+  EXPECT_LT(peakKb, boundKb);
+  fs::remove(peak);
+  const std::string pdf = AwaitPdf(document);
+  EXPECT_FALSE(pdf.empty()) << "no PDF of " << document;
+  if (!pdf.empty()) fs::remove(pdf);
 }
 
 TEST(PrintmodPrints, EveryCopyOnTheQueueByName) {

@@ -174,10 +174,12 @@ TEST_F(Printmod, StartUp) {
       {"document word that is a directory", {"/E:filing.txt", "."}, {}, {noListing},
        Box("Error, No se puede abrir el fichero .")},
       {"unquoted value with a blank", {"/E:my", "filing.txt"}, {}, {{"P/ERRORES.TXT", Line("90018")}}, ""},
+      // The exit deletes only a barcode source the run itself made: this run
+      // stopped before it wrote one, and another run's may still be in use.
       {"barcode source of an earlier run",
        {"/R:list.txt"},
        {{Prep::kFile, "F_PDF.Txt", "old"}},
-       {{"F_PDF.Txt", std::nullopt}},
+       {{"F_PDF.Txt", "old"}},
        ""},
   };
   for (const RunCase& c : cases) CheckRun(c, kOffscreen);

@@ -6,9 +6,14 @@
 #include <zlib.h>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +157,35 @@ TEST(CompressionLibrary, MissingPluginOrExport) {
   ASSERT_NE(line, std::string::npos);
   const std::string text = messages.substr(line + 2, messages.find("\r\n", line + 2) - line - 2);
   EXPECT_NE(text.find(CCompressionLibrary::kFileName), std::string::npos) << text;
+}
+
+// Only a regular file at the plug-in's name is loaded; anything else there
+// is refused at once, without waiting on it (a FIFO would block dlopen).
+TEST(CompressionLibrary, OnlyARegularFileIsLoaded) {
+  namespace fs = std::filesystem;
+  const std::string shipped = BuiltProgramDir() + "/libkompra.so";
+  const struct {
+    std::string what;
+    std::function<bool(const std::string& path)> make;
+    bool loads;
+  } cases[] = {
+      {"the shipped plug-in", [&](const std::string& p) { return fs::copy_file(shipped, p); }, true},
+      {"a link to it", [&](const std::string& p) { return ::symlink(shipped.c_str(), p.c_str()) == 0; }, false},
+      {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, false},
+      {"a directory", [](const std::string& p) { return fs::create_directory(p); }, false},
+      {"a device node", [](const std::string& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    if (!c.make(dir / "libkompra.so")) {
+      std::printf("skipped: %s cannot be made here\n", c.what.c_str());
+      continue;
+    }
+    CCompressionLibrary plugin(dir.path());
+    EXPECT_EQ(plugin.Load(), c.loads);
+  }
 }
 
 // The source text of a clean filing of one declarant and `recipients`.

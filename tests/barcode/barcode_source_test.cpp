@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ std::string MakeId(std::int32_t offset) {
   MakeDeclarationId("735", '5', "B12345674", id, offset);
   return std::string(declaration_id::IdText(id));
 }
+
+// One write of the barcode source, held by a file of the test's own.
+struct SourceWrite {
+  platform::CHeldFile held;
+  std::string written;
+  const char* operator()(const std::string& data, const std::string& source, declaration_id::IdBuffer& id) {
+    return WriteBarcodeSource(data, source, "735", id, written, held);
+  }
+};
 
 std::vector<std::string> Lines(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -44,10 +54,12 @@ TEST(BarcodeSource, DeclarantAndRecipients) {
   TempDir dir;
   WriteFile(dir / "filing.txt", FilingBytes(records));
   declaration_id::IdBuffer id{};
-  ASSERT_EQ(WriteBarcodeSource(dir / "filing.txt", dir / "F_PDF.Txt", "735", id), nullptr);
+  SourceWrite write;
+  ASSERT_EQ(write(dir / "filing.txt", dir / "F_PDF.Txt", id), nullptr);
 
   const std::string source = ReadFile(dir / "F_PDF.Txt");
   EXPECT_EQ(source.size(), 4u * 252);
+  EXPECT_EQ(write.written, source);
   const std::vector<std::string> lines = Lines(source);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(declaration_id::IdText(id), expectedId);
@@ -73,7 +85,7 @@ TEST(BarcodeSource, PreviousIdEqualToTheNewOneGetsTheAlternativeOffset) {
   TempDir dir;
   WriteFile(dir / "filing.txt", FilingBytes(records));
   declaration_id::IdBuffer id{};
-  ASSERT_EQ(WriteBarcodeSource(dir / "filing.txt", dir / "F_PDF.Txt", "735", id), nullptr);
+  ASSERT_EQ(SourceWrite{}(dir / "filing.txt", dir / "F_PDF.Txt", id), nullptr);
   EXPECT_EQ(declaration_id::IdText(id), alternative);
   EXPECT_EQ(Lines(ReadFile(dir / "F_PDF.Txt"))[0].substr(107, 13), alternative);
 }
@@ -87,7 +99,7 @@ TEST(BarcodeSource, EveryDeclarantGetsItsOwnId) {
   TempDir dir;
   WriteFile(dir / "filing.txt", FilingBytes(records));
   declaration_id::IdBuffer id{};
-  ASSERT_EQ(WriteBarcodeSource(dir / "filing.txt", dir / "F_PDF.Txt", "735", id), nullptr);
+  ASSERT_EQ(SourceWrite{}(dir / "filing.txt", dir / "F_PDF.Txt", id), nullptr);
   const std::vector<std::string> lines = Lines(ReadFile(dir / "F_PDF.Txt"));
   ASSERT_EQ(lines.size(), 5u);
   std::string presenter = records[0];
@@ -106,7 +118,7 @@ TEST(BarcodeSource, FailuresLeaveNoSourceToPrintFrom) {
   {
     TempDir dir;
     declaration_id::IdBuffer id{};
-    EXPECT_STREQ(WriteBarcodeSource(dir / "missing.txt", dir / "F_PDF.Txt", "735", id), "90006");
+    EXPECT_STREQ(SourceWrite{}(dir / "missing.txt", dir / "F_PDF.Txt", id), "90006");
     EXPECT_TRUE(FileExists(dir / "F_PDF.Txt"));
     EXPECT_EQ(ReadFile(dir / "F_PDF.Txt"), "");
   }
@@ -117,7 +129,7 @@ TEST(BarcodeSource, FailuresLeaveNoSourceToPrintFrom) {
     WriteFile(dir / "kept.txt", "kept");
     fs::create_symlink(dir / "kept.txt", dir / "F_PDF.Txt");
     declaration_id::IdBuffer id{};
-    EXPECT_STREQ(WriteBarcodeSource(dir / "filing.txt", dir / "F_PDF.Txt", "735", id), "ERRFPDF");
+    EXPECT_STREQ(SourceWrite{}(dir / "filing.txt", dir / "F_PDF.Txt", id), "ERRFPDF");
     EXPECT_EQ(ReadFile(dir / "kept.txt"), "kept");
   }
   {
@@ -125,7 +137,58 @@ TEST(BarcodeSource, FailuresLeaveNoSourceToPrintFrom) {
     WriteFile(dir / "filing.txt", FilingBytes(CleanFiling(1)));
     fs::create_directory(dir / "F_PDF.Txt");
     declaration_id::IdBuffer id{};
-    EXPECT_STREQ(WriteBarcodeSource(dir / "filing.txt", dir / "F_PDF.Txt", "735", id), "ERRFPDF");
+    EXPECT_STREQ(SourceWrite{}(dir / "filing.txt", dir / "F_PDF.Txt", id), "ERRFPDF");
+  }
+}
+
+// The source is a file of this run's own: made anew in place of whatever
+// regular file stood at its name (a hard link there loses only that name),
+// and deleted at the end only while its name still names it.
+TEST(BarcodeSource, TheRunsOwnFile) {
+  FixedIdClock clock(kMorning);
+  namespace fs = std::filesystem;
+  const struct {
+    std::string name;
+    std::function<void(const fs::path& dir)> before;  // before the write
+    std::function<void(const fs::path& dir)> after;   // between the write and the deletion
+    std::string stays;  // the name that keeps what it held before the deletion, if any
+  } cases[] = {
+      {"nothing in the way", [](const fs::path&) {}, [](const fs::path&) {}, ""},
+      {"a hard link to another file in its place",
+       [](const fs::path& dir) { fs::create_hard_link(dir / "kept.txt", dir / "F_PDF.Txt"); }, [](const fs::path&) {},
+       ""},
+      {"another run's source since", [](const fs::path&) {},
+       [](const fs::path& dir) {
+         fs::remove(dir / "F_PDF.Txt");
+         WriteFile(dir / "F_PDF.Txt", "another run's source");
+       },
+       "F_PDF.Txt"},
+      {"moved away since", [](const fs::path&) {},
+       [](const fs::path& dir) { fs::rename(dir / "F_PDF.Txt", dir / "moved.txt"); }, "moved.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteFile(dir / "filing.txt", FilingBytes(CleanFiling(1)));
+    WriteFile(dir / "kept.txt", "kept");
+    c.before(dir.path());
+    declaration_id::IdBuffer id{};
+    SourceWrite write;
+    ASSERT_EQ(write(dir / "filing.txt", dir / "F_PDF.Txt", id), nullptr);
+    EXPECT_EQ(ReadFile(dir / "kept.txt"), "kept");
+    EXPECT_EQ(ReadFile(dir / "F_PDF.Txt"), write.written);
+    EXPECT_EQ(fs::hard_link_count(dir / "F_PDF.Txt"), 1u);
+    EXPECT_TRUE(write.held.IsStillAtItsName());
+
+    c.after(dir.path());
+    const std::string standing = c.stays.empty() ? "" : ReadFile(dir / c.stays);
+    write.held.DeleteIfStillOurs();
+    EXPECT_FALSE(write.held.IsHeld());
+    EXPECT_EQ(FileExists(dir / "F_PDF.Txt"), c.stays == "F_PDF.Txt");
+    if (!c.stays.empty()) {
+      EXPECT_EQ(ReadFile(dir / c.stays), standing);
+    }
+    EXPECT_EQ(ReadFile(dir / "kept.txt"), "kept");
   }
 }
 

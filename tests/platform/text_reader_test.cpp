@@ -69,6 +69,32 @@ TEST(TextReader, LineLimit) {
   EXPECT_LE(line.size(), 252u);
 }
 
+// A cut line keeps at most the limit and passes over the rest of its line,
+// across buffers; the next read starts at the next line.
+TEST(TextReader, CutLines) {
+  using V = std::vector<std::string>;
+  const std::string x4 = "xxxx";
+  const struct {
+    std::string bytes;
+    V lines;
+  } cases[] = {
+      {x4 + "\r\n" + x4 + "y\r\nt\r\n", {x4, x4, "t"}},
+      {x4 + "\r\r\nt", {x4, "t"}},                       // a CR before CR LF is cut with the rest
+      {"ab\r\n" + std::string(3 << 20, 'z') + "\r\nt\r\n", {"ab", "zzzz", "t"}},
+      {std::string(3 << 20, 'z'), {"zzzz"}},                // to the end of the file
+      {x4 + "yy\x1A" "c\r\n", {x4}},                      // 0x1A still ends the file
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    WriteFile(dir / "f", c.bytes);
+    CTextReader r;
+    ASSERT_TRUE(r.Open(dir / "f"));
+    V lines;
+    for (std::string line; r.ReadLineCut(line, 4);) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines) << c.bytes.substr(0, 12);
+  }
+}
+
 TEST(TextReader, RefusesWhatIsNotARegularFile) {
   TempDir dir;
   CTextReader r;

@@ -302,9 +302,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"IMPFON"}, Ending::kAborted, 0},
         EndCase{"BackgroundMalformed", [](auto& f) { WriteFile(f.dir / "QF84701.WMF", "\x01\x00\x09\x00"); },
                 {"IMPFON"}, Ending::kAborted, 0},
-        EndCase{"BarcodeSourceGoneBeforePrinting",
-                [](auto& f) { f.afterSource = [](auto& g) { std::filesystem::remove(g.dir / "F_PDF.Txt"); }; },
-                {"ERRFPDF"}, Ending::kAborted, 0},
+        // The barcodes carry the bytes the run wrote, whatever the name holds now.
+        EndCase{"BarcodeSourceReplacedBeforePrinting",
+                [](auto& f) { f.afterSource = [](auto& g) { WriteFile(g.dir / "F_PDF.Txt", "another run's"); }; },
+                {}, Ending::kEnded, 6},
         EndCase{"PageCannotEnd", [](auto& f) { f.host.printers.failures = {{CallKind::EndPage, 2}}; }, {"IMPPAG"}, Ending::kAborted, 2},
         EndCase{"DocumentCannotEnd", [](auto& f) { f.host.printers.failures = {{CallKind::EndDoc, 1}}; },
                 {"IMPFIN"}, Ending::kEnded, 6},

@@ -70,6 +70,7 @@ struct Road {
   std::vector<Outcome> after;  // what differs from the state before the run
   Fault fault = {};  // a full disk is the directory "full/" of the current directory
   std::vector<std::string> env = {};
+  bool printer = false;  // the run needs the test queue to get as far as the row shows
 };
 
 // The sandbox of one row, with the files every row starts from.
@@ -77,7 +78,8 @@ class RoadSandbox : public ProgramSandbox {
  public:
   explicit RoadSandbox(const std::string& program) : ProgramSandbox(program) {
     WriteFile(prog / "ERROR847.TXT", EchoMessages({"90011", "90018", "ERRINT", "RESULT0", "RESULT1", "RESULT2",
-                                                   "WIN131", "WIN182", "WIN200", "ERRBAND", "ERRTAM", "DAT001", "90007", "ERRFPDF"}));
+                                                   "WIN131", "WIN182", "WIN200", "ERRBAND", "ERRTAM", "DAT001", "90007", "ERRFPDF",
+                                                   "90012"}));
     WriteFile(cwd / "filing.txt", FilingBytes(CleanFiling(3)));
     WriteFile(cwd / "bad.txt", FilingBytes(CleanFiling(3)).substr(3));
     WriteFile(cwd / "other.txt", "someone else's file");
@@ -88,6 +90,8 @@ class RoadSandbox : public ProgramSandbox {
   bool Prepare(const std::vector<Prep>& preps) const {
     for (const Prep& p : preps) {
       const std::string path = Path(p.path);
+      // What stands at the name goes first (the plug-in beside the program).
+      if (p.kind != Prep::kFile && p.kind != Prep::kSparseFile) ::unlink(path.c_str());
       bool ok = true;
       switch (p.kind) {
         case Prep::kFile:
@@ -249,9 +253,10 @@ class RoadRun {
 
 // A printmod run that ends in success prints the filing; its status file stays.
 bool Prints(const Road& road) {
-  return road.program == "printmod" &&
-         std::any_of(road.after.begin(), road.after.end(),
-                     [](const Outcome& o) { return o.path.ends_with(".RST") && o.content == kPrintedId; });
+  return road.printer || (road.program == "printmod" &&
+                          std::any_of(road.after.begin(), road.after.end(), [](const Outcome& o) {
+                            return o.path.ends_with(".RST") && o.content == kPrintedId;
+                          }));
 }
 
 void RunRoad(const Road& road) {
@@ -301,6 +306,58 @@ TEST(FaultRoads, WhatStaysOnDisk) {
        {{Prep::kHardLink, "list.RST", "P/SIGLAS.TAB"}}, 0, "", {{"list.txt", Line("RESULT1")}}},
       {"status file is a code table under another name", P, {"/E:filing.txt", "/R:list.txt"},
        {{Prep::kHardLink, "list.RST", "P/SIGLAS.TAB"}}, 0, "", {{"list.txt", Line("RESULT1")}}},
+      {"listing is a code table under another name", C, {"/E:filing.txt", "/R:list.txt"},
+       {{Prep::kHardLink, "list.txt", "P/CCLAVE.TAB"}}, 1, "", {{"P/ERRORES.TXT", Line("WIN182")}}},
+      {"listing is a form background under another name", P, {"/E:filing.txt", "/R:list.txt"},
+       {{Prep::kHardLink, "list.txt", "P/QF84702.WMF"}}, 0, "", {{"P/ERRORES.TXT", Line("WIN182")}}},
+      {"listing is the compression plug-in under another name", P, {"/E:filing.txt", "/R:list.txt"},
+       {{Prep::kHardLink, "list.txt", "P/libkompra.so"}}, 0, "", {{"P/ERRORES.TXT", Line("WIN182")}}},
+      {"FLAG.TXT is a code table under another name", C, {"/E:filing.txt"},
+       {{Prep::kHardLink, "FLAG.TXT", "P/ADMON.TAB"}}, 0, "", {{"P/ERRORES.TXT", Line("WIN200")}}},
+      {"FLAG.TXT is the compression plug-in under another name", P, {"/E:filing.txt"},
+       {{Prep::kHardLink, "FLAG.TXT", "P/libkompra.so"}}, 0, "", {{"P/ERRORES.TXT", Line("WIN200")}}},
+      {"barcode source is the data file under another name", P, {"/E:filing.txt"},
+       {{Prep::kHardLink, "F_PDF.Txt", "filing.txt"}}, 0, "", {{"P/ERRORES.TXT", Line("WIN200")}}},
+      // The barcode source is made anew in place of a hard link to a file
+      // beside the program: that file keeps its bytes, the run prints.
+      {"barcode source is a code table under another name", P, {"/E:filing.txt"},
+       {{Prep::kHardLink, "F_PDF.Txt", "P/PROVIN.TAB"}}, 0, "",
+       {{"P/ERRORES.RST", kPrintedId}, {"F_PDF.Txt", std::nullopt}}},
+      {"barcode source is a form background under another name", P, {"/E:filing.txt"},
+       {{Prep::kHardLink, "F_PDF.Txt", "P/QF84701.WMF"}}, 0, "",
+       {{"P/ERRORES.RST", kPrintedId}, {"F_PDF.Txt", std::nullopt}}},
+      {"barcode source is the compression plug-in under another name", P, {"/E:filing.txt"},
+       {{Prep::kHardLink, "F_PDF.Txt", "P/libkompra.so"}}, 0, "",
+       {{"P/ERRORES.RST", kPrintedId}, {"F_PDF.Txt", std::nullopt}}},
+
+      // An output that is a hard link to a file of the user's is made anew in
+      // its place: the user's file keeps its bytes under its own name.
+      {"barcode source is someone else's file under another name", P, {"/E:filing.txt"},
+       {{Prep::kHardLink, "F_PDF.Txt", "other.txt"}}, 0, "",
+       {{"P/ERRORES.RST", kPrintedId}, {"F_PDF.Txt", std::nullopt}}},
+      {"FLAG.TXT is someone else's file under another name", C, {"/E:filing.txt"},
+       {{Prep::kHardLink, "FLAG.TXT", "other.txt"}}, 1, "",
+       {{"P/ERRORES.RST", kSuccess}, {"FLAG.TXT", std::nullopt}}},
+      {"FLAG.TXT is someone else's file under another name", P, {"/E:filing.txt"},
+       {{Prep::kHardLink, "FLAG.TXT", "other.txt"}}, 0, "",
+       {{"P/ERRORES.RST", kPrintedId}, {"FLAG.TXT", std::nullopt}}},
+      {"listing is someone else's file under another name", C, {"/E:bad.txt", "/R:list.txt"},
+       {{Prep::kHardLink, "list.txt", "other.txt"}}, 1, "", {{"list.txt", Line("ERRTAM")}}},
+      {"listing is someone else's file under another name", P, {"/E:bad.txt", "/R:list.txt"},
+       {{Prep::kHardLink, "list.txt", "other.txt"}}, 0, "", {{"list.txt", Line("ERRTAM")}}},
+      {"status file is someone else's file under another name", C, {"/E:filing.txt", "/R:list.txt"},
+       {{Prep::kHardLink, "list.RST", "other.txt"}}, 1, "", {{"list.RST", kSuccess}}},
+      {"status file is someone else's file under another name", P, {"/E:filing.txt", "/R:list.txt"},
+       {{Prep::kHardLink, "list.RST", "other.txt"}}, 0, "", {{"list.RST", kPrintedId}}},
+
+      // A compression plug-in that is no regular file is never opened: the
+      // run reports it at once instead of waiting on it, and nothing prints.
+      {"compression plug-in is a FIFO", P, {"/E:filing.txt"}, {{Prep::kFifo, "P/libkompra.so"}}, 0, "",
+       {{"P/ERRORES.TXT", Line("90012")}}, {}, {}, true},
+      {"compression plug-in is a directory", P, {"/E:filing.txt"}, {{Prep::kDir, "P/libkompra.so"}}, 0, "",
+       {{"P/ERRORES.TXT", Line("90012")}}, {}, {}, true},
+      {"compression plug-in is a device node", P, {"/E:filing.txt"}, {{Prep::kDevice, "P/libkompra.so"}}, 0, "",
+       {{"P/ERRORES.TXT", Line("90012")}}, {}, {}, true},
 
       // Symbolic links in the place of an output are never written through.
       {"FLAG.TXT is a link", C, {"/E:filing.txt"}, {{Prep::kSymlink, "FLAG.TXT", "other.txt"}}, 0, "",
