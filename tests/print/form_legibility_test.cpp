@@ -103,7 +103,7 @@ class MeasuredPrinterDC : public qt_print::QtPrintDC {
     marks.push_back(m);
   }
   void PaintText(gdi::Point origin, std::string_view text, const gdi::DeviceFont& font, gdi::ColorRef) override {
-    const QFontMetricsF metrics(ToQFont(font, &Printer()), &Printer());
+    const QFontMetricsF metrics(ToQFont(font, &Device()), &Device());
     const double width = metrics.horizontalAdvance(qt_print::FromCp1252(text));
     Mark m = Add(Mark::kText, QRectF(origin.x, origin.y - metrics.ascent(), width,
                                      metrics.ascent() + metrics.descent()));
