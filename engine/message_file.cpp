@@ -10,9 +10,14 @@ std::uint64_t CMessageFile::Packed(std::string_view key) {
 }
 
 void CMessageFile::Load() {
-  m_bLoaded = true;
+  // Marked loaded only once read whole, or known to be unreadable: memory
+  // that runs out on the way leaves it to be read again.
+  m_texts.clear();
   CTextReader reader;
-  if (!reader.Open(m_strPath)) return;
+  if (!reader.Open(m_strPath)) {
+    m_bLoaded = true;
+    return;
+  }
   std::string line;
   while (reader.ReadLine(line)) {
     const std::string key = platform::TrimWhite(std::string_view(line).substr(0, kKeyLength));
@@ -23,9 +28,11 @@ void CMessageFile::Load() {
   // opened: half its texts would make wrong entries.
   if (reader.Failed()) {
     m_texts.clear();
+    m_bLoaded = true;
     return;
   }
   m_bAvailable = true;
+  m_bLoaded = true;
 }
 
 std::optional<std::string_view> CMessageFile::Lookup(std::string_view key) {

@@ -44,6 +44,10 @@ class CTextReader {
   bool Seek(std::int64_t offset);
   bool Rewind() { return Seek(0); }
 
+  // The block reader beneath, for a caller that reads the open file in
+  // blocks itself; Seek before the next ReadLine.
+  CBlockReader& Blocks() { return m_file; }
+
   // True once a read or a seek of the file failed (as opposed to reaching its
   // end). It stays set until the file is opened again.
   bool Failed() const { return m_file.Failed(); }
