@@ -23,8 +23,9 @@
 //
 // A data file deleted while it is read: the file whose path ends in
 // FORM847_REMOVE_FILE is deleted by its name at its first read at or after
-// the offset FORM847_REMOVE_AT in the sweep FORM847_REMOVE_SWEEP (counted as
-// for a failing read); FORM847_FAIL_MARK is created then.
+// the offset FORM847_REMOVE_AT in the sweep FORM847_REMOVE_SWEEP, counted
+// from 1: a read at offset 0 or before the read preceding it starts the next
+// sweep. FORM847_FAIL_MARK is created then.
 //
 // Writes through write, pwrite and pwrite64 all take these faults.
 #include <dlfcn.h>
@@ -47,6 +48,7 @@ int g_sweeps = 0;
 bool g_failing = false;
 int g_removeSweeps = 0;
 bool g_removed = false;
+off_t g_lastRemoveRead = 0;
 long g_fullDiskBytes = 0;  // taken by the full disk so far
 long g_killFileBytes = 0;  // written to the file of a killed run so far
 
@@ -100,7 +102,8 @@ void RemoveWhenDue(int fd) {
   char path[4096];
   if (g_removed || !IsFileOf("FORM847_REMOVE_FILE", fd, path)) return;
   const off_t pos = ::lseek(fd, 0, SEEK_CUR);
-  if (pos == 0) ++g_removeSweeps;
+  if (pos == 0 || pos < g_lastRemoveRead) ++g_removeSweeps;
+  g_lastRemoveRead = pos;
   if (g_removeSweeps == EnvNumber("FORM847_REMOVE_SWEEP") && pos >= EnvNumber("FORM847_REMOVE_AT")) {
     g_removed = true;
     ::unlink(path);
