@@ -28,8 +28,12 @@
 // sweep. FORM847_FAIL_MARK is created then.
 //
 // Writes through write, pwrite and pwrite64 all take these faults.
+//
+// No thread can be started: with FORM847_NO_THREADS set, pthread_create
+// fails with EAGAIN, as under a process limit.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -178,4 +182,11 @@ extern "C" ssize_t pwrite64(int fd, const void* bytes, size_t count, off_t offse
   const ssize_t allowed = WriteFault(fd, count, [&](size_t n) { realWrite(fd, bytes, n, offset); });
   if (allowed <= 0 && count > 0) return allowed;
   return realWrite(fd, bytes, static_cast<size_t>(allowed), offset);
+}
+
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attr, void* (*start)(void*), void* arg) {
+  using CreateFunction = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+  static const CreateFunction realCreate = reinterpret_cast<CreateFunction>(dlsym(RTLD_NEXT, "pthread_create"));
+  if (std::getenv("FORM847_NO_THREADS")) return EAGAIN;
+  return realCreate(thread, attr, start, arg);
 }

@@ -109,6 +109,16 @@ TEST(ListingFaults, TheWholeListingHasTheTotalsBeforeEveryRecordsFindings) {
   EXPECT_NE(whole.find(std::to_string(kRecipients + 1) + " 12345678Z"), std::string::npos);  // the last record
 }
 
+// A process that may start no thread of its own lists every finding.
+TEST(ListingFaults, NoThreadIsNeeded) {
+  const Outcome o = ListingRun().Run({"FORM847_NO_THREADS=1"});
+  EXPECT_EQ(o.result.exitCode, 1);
+  EXPECT_EQ(o.result.standardError, "");
+  EXPECT_TRUE(IsFrontOf(o.listing, ListingRun::WholeListing(), true));
+  EXPECT_FALSE(o.statusFile);
+  EXPECT_FALSE(o.flagFile);
+}
+
 // Killed while the listing is written, at its start, inside an entry, past
 // the buffers written so far and just before its end: what stands is the
 // front of the whole listing.
