@@ -184,6 +184,65 @@ TEST_F(WholeFile, RecordFindingsFollowTheTotalsWithTheirHeaders) {
                 EchoEntry("24401") + EchoEntry("24501"));
 }
 
+// The presenter's counts on the interactive road, each key in its order: the
+// first fault ends the run, before the declarants' totals.
+TEST_F(WholeFile, PresenterCountsEndTheRunAtTheFirstFault) {
+  const std::string recipient = RecipientRecord(100000, 15000);
+  auto filing = [&](std::size_t column, std::string_view value, int firstCount) {
+    std::string presenter = PresenterRecord();  // two declarants, three recipients
+    Put(presenter, column, value);
+    return FilingBytes({presenter, DeclarantRecord(firstCount, 100000, 15000), recipient,
+                        DeclarantRecord(2, 200000, 30000), recipient, recipient});
+  };
+  const std::string p = PresenterRecord();
+  const std::string header = "000001 " + p.substr(8, 9) + " " + p.substr(17, 40) + "\r\n";
+  const struct {
+    const char* name;
+    std::size_t column;
+    std::string value;
+    std::string key;  // empty: the counts pass
+  } cases[] = {
+      {"declarants blank", 110, "     ", "01501"},      {"declarants not digits", 110, "0000A", "01501"},
+      {"declarants off", 110, "00003", "01501C"},       {"recipients blank", 115, std::string(9, ' '), "01603"},
+      {"recipients not digits", 115, "00000000A", "01601"}, {"recipients more", 115, "000000004", "11309"},
+      {"recipients fewer", 115, "000000002", "11310"},  {"counts right", 110, "00002", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Validate(filing(c.column, c.value, 1)), c.key.empty() ? "" : header + EchoEntry(c.key));
+    // A declarant's count off as well: listed after counts that pass only.
+    EXPECT_EQ(Validate(filing(c.column, c.value, 2)), c.key.empty() ? Line("TOTPER") : header + EchoEntry(c.key));
+  }
+}
+
+// The totals check on its own, reading the recipients after a declarant up
+// to the next other record: each total off, and the rounding of 100 units.
+TEST_F(WholeFile, CheckDeclarantTotalsComparesEachTotal) {
+  WriteFile(dir / "data.txt", FilingBytes({RecipientRecord(100000, 15000), RecipientRecord(-30000, 5000),
+                                           DeclarantRecord(1, 0, 0), RecipientRecord(999999, 999999)}));
+  const struct {
+    std::int64_t count, amount, withholding;
+    std::string listing;
+  } cases[] = {
+      {2, 70000, 20000, ""},
+      {2, 70100, 19900, ""},
+      {2, 69899, 20000, Line("IMPPER")},
+      {2, 70000, 20101, Line("IMPRET")},
+      {3, 70000, 20000, Line("TOTPER")},
+      {1, 0, 0, Line("IMPPER") + Line("IMPRET") + Line("TOTPER")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count * 1000000 + c.amount);
+    WriteFile(dir / "list.txt", "");
+    CFilingEngine engine(host);
+    engine.m_strErrorFile = dir / "list.txt";
+    ASSERT_TRUE(engine.m_fileData.Open(dir / "data.txt"));
+    EXPECT_EQ(engine.CheckDeclarantTotals(c.count, c.amount, c.withholding), c.listing.empty());
+    engine.CloseListing();
+    EXPECT_EQ(ReadFile(dir / "list.txt"), c.listing);
+  }
+}
+
 // More findings than are held back while the file is read: those past the
 // bound, found by the record pass reading the rest again, follow in order.
 TEST_F(WholeFile, FindingsPastTheHeldOnesFollowInOrder) {
