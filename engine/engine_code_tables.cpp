@@ -8,8 +8,7 @@ CCodeTables& CFilingEngine::CodeTables() {
 void CFilingEngine::ForgetSupportFiles() {
   m_pTableCodes.reset();
   m_pCodeTables.reset();
-  m_pMessages.reset();
-  m_entries.Clear();
+  m_listing.ForgetMessages();
 }
 
 bool CFilingEngine::IsTableCode(std::string_view table, int keyWidth, std::string_view value) {

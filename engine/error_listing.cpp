@@ -79,13 +79,14 @@ void AppendRecordHeader(std::string& out, int record, std::string_view nif, std:
 
 const std::string& CListingEntryMemo::Keep(std::string_view key, std::string_view text, bool inRecord,
                                            std::size_t width) {
-  const std::uint64_t bytes = KeyBytes(key);
-  const std::uint32_t shape = Shape(key, inRecord, width);
-  Slot& slot = m_slots[SlotOf(bytes, shape)];
-  slot.key = bytes;
-  slot.shape = shape;
-  slot.entry.clear();
-  AppendListingEntry(slot.entry, key, text, inRecord, width);
+  // Laid out whole before the slot names it: memory running out on the way
+  // leaves the slot as it was.
+  std::string entry;
+  AppendListingEntry(entry, key, text, inRecord, width);
+  Slot& slot = m_slots[SlotOf(KeyBytes(key), Shape(key, inRecord, width))];
+  slot.entry.swap(entry);
+  slot.key = KeyBytes(key);
+  slot.shape = Shape(key, inRecord, width);
   return slot.entry;
 }
 
@@ -100,63 +101,13 @@ std::string* CErrorListing::PendingOpening(const std::string& path) {
   return m_bLost ? nullptr : &m_pending;
 }
 
-bool CErrorListing::Append(const std::string& path, std::string_view bytes) {
-  std::string* pending = Pending(path);
-  if (!pending) return false;
-  *pending += bytes;
-  Appended();
-  return !m_bLost;
-}
-
 void CErrorListing::Flush() {
-  if (m_pending.empty()) return;
-  if (m_bWriteHere) {
-    WriteOut();
-    return;
-  }
-  if (!m_writer) m_writer = std::make_unique<platform::CWriteBehind>(m_file);
-  m_writer->Hand(m_pending);
-}
-
-void CErrorListing::WriteOut() {
-  if (m_writer) {
-    if (!m_writer->Finish()) m_bLost = true;
-    m_writer.reset();
-  }
-  // The rest of a last buffer, and all of a short listing, written here.
   if (!m_pending.empty() && !m_file.Write(m_pending)) m_bLost = true;
   m_pending.clear();
 }
 
 bool CErrorListing::Close() {
-  WriteOut();
+  Flush();
   if (!m_file.Close()) m_bLost = true;
-  return !m_bLost;
-}
-
-std::int64_t CErrorListing::Mark(const std::string& path) {
-  const bool wasOpen = m_file.IsOpen() && path == m_strPath;
-  if (!Pending(path)) {
-    // A listing that cannot be opened now is tried again by the first
-    // report, as without the mark.
-    if (!wasOpen && !m_file.IsOpen()) m_bLost = false;
-    return -1;
-  }
-  WriteOut();
-  return m_bLost ? -1 : m_file.Size();
-}
-
-bool CErrorListing::CutBackTo(const std::string& path, std::int64_t mark) {
-  if (path != m_strPath || !m_file.IsOpen()) return false;
-  m_pending.clear();  // cut back anyway
-  WriteOut();
-  m_bLost = !m_file.TruncateTo(mark);
-  return !m_bLost;
-}
-
-bool CErrorListing::InsertAt(const std::string& path, std::int64_t mark, std::string_view bytes) {
-  if (!CanInsertAt(path)) return false;
-  WriteOut();
-  if (!m_bLost && !m_file.InsertAt(mark, bytes)) m_bLost = true;
   return !m_bLost;
 }

@@ -3,12 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/files.h"
-#include "platform/write_behind.h"
 
 // Appends one entry (first line and continuation lines, each ending in CR LF)
 // to `out`. Entries of a record are indented by eight blanks and continue
@@ -76,11 +74,10 @@ class CListingEntryMemo {
 
 // The listing file. The drivers create it; this class only appends to a file
 // that exists. It stays open between reports while the path is the same, and
-// must be closed (Close) before anyone deletes or replaces the file. Once a
-// write to the listing fails it takes nothing more, so that it never holds a
-// later entry without an earlier one. A listing past its first buffer is
-// written behind, on a thread of its own, while the next buffer fills, unless
-// WriteHere says otherwise.
+// must be closed (Close) before anyone deletes or replaces the file. Bytes
+// are written front to back, in the order they were appended. Once a write
+// to the listing fails it takes nothing more, so that it never holds a later
+// entry without an earlier one.
 class CErrorListing {
  public:
   CErrorListing() = default;
@@ -88,11 +85,8 @@ class CErrorListing {
   CErrorListing(const CErrorListing&) = delete;
   CErrorListing& operator=(const CErrorListing&) = delete;
 
-  // Appends bytes to the listing at `path`; false when it cannot be opened
-  // or a write to it failed.
-  bool Append(const std::string& path, std::string_view bytes);
-  // The same in two steps: the bytes that the listing at `path` will take,
-  // to append to (null when it takes nothing), then Appended once they are.
+  // The bytes that the listing at `path` will take, to append to (null when
+  // it cannot be opened or a write to it failed), then Appended once they are.
   std::string* Pending(const std::string& path) {
     // The same listing as before, open and taking bytes: the usual case.
     if (m_file.IsOpen() && !m_bLost && path == m_strPath) return &m_pending;
@@ -105,39 +99,14 @@ class CErrorListing {
   // at the path of the last append did not take everything appended to it.
   bool Close();
 
-  // For appends that may have to be taken back: writes out everything
-  // appended to the listing at `path` and answers its size, or -1 when it
-  // takes nothing.
-  std::int64_t Mark(const std::string& path);
-  // Takes back everything appended since Mark answered `mark`: the file is
-  // cut back to it, and a write that failed since then is forgotten. False
-  // when it could not be cut, after which the listing takes nothing more.
-  bool CutBackTo(const std::string& path, std::int64_t mark);
-  // True when the listing at `path` can take bytes before its end.
-  bool CanInsertAt(const std::string& path) const { return path == m_strPath && !m_bLost && m_file.CanInsert(); }
-  // Puts the bytes in at `mark`, before everything appended since; false
-  // when it cannot or a read or write failed, after which the listing takes
-  // nothing more (Close answers false).
-  bool InsertAt(const std::string& path, std::int64_t mark, std::string_view bytes);
-  // While set, full buffers are written by the thread that appends rather
-  // than handed to the writer: for appends from a thread that already runs
-  // behind the run's own, whose buffer is then written from its own
-  // processor's cache instead of crossing to another one.
-  void WriteHere(bool here) { m_bWriteHere = here; }
-
  private:
-  // Bytes buffered before they are handed to the writer: a buffer this size
-  // stays in the core's cache while it fills.
-  static constexpr std::size_t kFlushThreshold = 1 << 18;
+  // Bytes buffered before they are written.
+  static constexpr std::size_t kFlushThreshold = 1 << 16;
   std::string* PendingOpening(const std::string& path);
   void Flush();
-  // Waits for the writer and writes the rest of the buffer.
-  void WriteOut();
 
   std::string m_strPath;
   platform::CWriteFile m_file;
-  std::unique_ptr<platform::CWriteBehind> m_writer;  // from the first full buffer to Close
   std::string m_pending;
   bool m_bLost = false;  // bytes for m_strPath were dropped
-  bool m_bWriteHere = false;
 };

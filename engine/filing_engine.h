@@ -10,23 +10,14 @@
 
 #include "engine/code_tables.h"
 #include "engine/engine_host.h"
-#include "engine/error_listing.h"
+#include "engine/finding_sink.h"
 #include "engine/held_findings.h"
-#include "engine/message_file.h"
+#include "engine/listing_writer.h"
 #include "engine/table_code_memo.h"
 #include "platform/text_reader.h"
-#include "platform/work_behind.h"
 
 class CBlockReader;
 class CRecordCheckSet;
-
-// What a report belongs to; it decides the header and the indent.
-enum ReportMode : int {
-  kModeFile = 0,        // the file, the run or the program
-  kModeDeclarant = 1,   // a declarant record
-  kModeRecipient = 2,   // a recipient record (header names the declarant)
-  kModePresenter = 10,  // a presenter record
-};
 
 class CFilingEngine {
  public:
@@ -44,22 +35,19 @@ class CFilingEngine {
   // kept, so that each value is looked up in the tables once.
   bool IsTableCode(std::string_view table, int keyWidth, std::string_view value);
 
-  // Reports one finding: sets m_bErrors, looks the key up in the message file
-  // and appends the entry (with the record header once per record) to the
-  // listing at m_strErrorFile. The key is used up to its first blank.
+  // Reports one finding: sets m_bErrors and passes the finding, with the
+  // record number and header texts, to where findings go now: laid out into
+  // the listing at m_strErrorFile (the record header once per record, the
+  // entry with its text from the message file), or held back while the
+  // passes before the record pass are not yet known. The key is used up to
+  // its first blank.
   void ReportErrorEx(std::string_view key, int mode, std::string_view nif = {}, std::string_view name = {});
   void ReportError(std::string_view key, int mode = kModeFile) { ReportErrorEx(key, mode); }
   // The same for a key known to hold no blank in its first eight characters.
-  // Its usual road, while the record pass's findings stream, only holds the
-  // finding for the thread that lays them out: written here, inline, so that
-  // the field checks take it without a call.
   void ReportCutKey(std::string_view key, int mode, std::string_view nif, std::string_view name) {
-    if (m_bStreamListing && m_stream.Hold(m_nRecord, mode, key, HeldHeader(mode, nif, name))) {
-      m_bErrors = true;
-      if (m_stream.Size() >= kStreamBlock) HandStream();  // laid out and written on a thread of their own
-      return;
-    }
-    ReportHeldOrWritten(key, mode, nif, name);
+    m_bErrors = true;
+    m_pFindings->Take({m_nRecord, mode, key, nif, name,
+                       mode == kModeRecipient ? std::string_view(m_szDeclarantNif) : std::string_view()});
   }
 
   // Runs every pass over m_strDataFile; the outcome is m_bErrors.
@@ -77,7 +65,7 @@ class CFilingEngine {
   // Writes out and closes the listing; call before the listing is deleted or
   // replaced and before the program ends. False when the listing did not
   // take every report (a full disk, a failed write or close).
-  bool CloseListing() { return m_fileErrors.Close(); }
+  bool CloseListing() { return m_listing.Close(); }
 
   // Engine state.
   int m_nRecord = 0;
@@ -97,48 +85,14 @@ class CFilingEngine {
  protected:
   // The count pass's checks of a presenter record (reports with mode 10).
   bool CheckPresenterCounts(std::string_view record);
-  // The key CheckPresenterCounts reports, or nullptr.
-  const char* PresenterCountsFault(std::string_view record) const;
   // The order check's verdict on a presenter record that follows a record of
   // type `previous` ('\0' for none): its error key, or nullptr. The console
   // program refuses every presenter record here.
   virtual const char* PresenterOrderFault(char previous);
   // Steps of the whole-file run that the print program extends.
   virtual bool CheckCover() { return true; }
-  // True when CheckCover checks something and may report.
-  virtual bool ChecksCover() const { return false; }
 
  private:
-  // Where the bytes of a report to the listing at `path` go; then the
-  // listing writes them out when it has enough.
-  std::string& ListingBytes(const std::string& path);
-  void ListingBytesAppended();
-  // Appends the bytes of a report whose key is cut already: the record
-  // header when the record has none yet, then the entry. `width` 0 takes
-  // the host's.
-  void AppendReport(std::string& out, std::string_view key, int mode, std::string_view nif, std::string_view name,
-                    std::size_t width = 0);
-  // The same for a report of the record numbered `record`, whose recipient
-  // header names `declarantNif` (null for other records), after one of the
-  // record `lastErrRecord`, which it sets; touches no other engine state.
-  void LayOutReport(std::string& out, std::string_view key, int mode, std::string_view nif, std::string_view name,
-                    std::size_t width, int record, const std::string_view* declarantNif, int& lastErrRecord);
-  // Lays held findings out into the listing at `path`.
-  void LayOutHeld(const CHeldFindings& held, const std::string& path, std::size_t width, int& lastErrRecord);
-  // The message file, read on first use.
-  void PrepareMessages();
-  // The header texts a finding is held with.
-  CHeldFindings::Header HeldHeader(int mode, std::string_view nif, std::string_view name) const {
-    return {nif, name, mode == kModeRecipient ? std::string_view(m_szDeclarantNif) : std::string_view()};
-  }
-  // ReportCutKey on every other road: held back, written at once, or a
-  // streamed finding that could not be held.
-  void ReportHeldOrWritten(std::string_view key, int mode, std::string_view nif, std::string_view name);
-  // Hands the streamed findings to the thread that lays them out, started on
-  // first use; EndStream waits for it to finish, and ends the streaming.
-  void HandStream();
-  void EndStream();
-  std::size_t ListingWidth() const;
   // Every run reads the message file and the code tables afresh, once.
   void ForgetSupportFiles();
   // Reads the next line of the data file, cut when longer than a record.
@@ -147,55 +101,26 @@ class CFilingEngine {
   bool ReadFailed();
   // Positions the data file; a failure reports "DAT001" and answers false.
   bool Reposition(std::int64_t offset);
+  // ValidateFile once the data file is open.
+  void ValidateOpenFile();
   struct SweepFindings;
-  struct DeclarantSums;
-  // Reads the file once for every pass and keeps what each found.
+  // Reads the file once for every pass and keeps what each found, the
+  // record pass's findings held back.
   void Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFindings& found);
   // Reports what the sweep found, in pass order, and runs what is left.
   void ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found);
-  // True when no pass before the record pass stops the run on the file the
-  // sweep read, which is then open to be read again.
-  bool NothingStopsBeforeRecords(const SweepFindings& found);
-  // The entries of the declarant totals out of line, as their reports lay
-  // them out.
-  std::string TotalsEntries(const SweepFindings& found);
-  // Ends the writing of the record pass's findings at once: they stay in
-  // the listing, or it is cut back to where it stood before them.
-  void SettleListing(bool keep);
-  // Reports the held findings of the record pass.
-  void ReportHeld();
-  bool CountPass();
+  // Reports the totals out of line of the declarant record numbered `record`.
+  void ReportTotals(int record, unsigned faults);
+  // The count pass read again, for a file with more declarants whose totals
+  // are out of line than are held: reports their totals. False when the
+  // file could not be read.
+  bool ReportTotalsAgain();
 
   const CEngineHost& m_host;
-  // What the layout thread writes while the record pass's findings stream
-  // sits on cache lines of its own: shared with what the run's own thread
-  // writes, each line would move between the processors at every finding.
-  alignas(platform::kCacheLine) CErrorListing m_fileErrors;
-  std::unique_ptr<CMessageFile> m_pMessages;
-  CListingEntryMemo m_entries;     // the entries of m_pMessages' texts
-  int m_nStreamLastErrRecord = 0;  // the layout thread's m_nLastErrRecord
-  bool m_bStreamFailed = false;    // the layout thread could not lay a block out
-  alignas(platform::kCacheLine) std::unique_ptr<CCodeTables> m_pCodeTables;
-  std::unique_ptr<CTableCodeMemo> m_pTableCodes;
-  std::string m_listingBuffer;  // the bytes of reports that the listing does not take
-  // While set, reports are held in m_held instead of being written;
-  // m_bHeldLost tells that one could not be held.
-  bool m_bHoldListing = false;
-  bool m_bHeldLost = false;
+  CListingWriter m_listing{m_host, m_strErrorFile, m_nLastErrRecord};
   CHeldFindings m_held;
-  // The size of the listing before the record pass's findings were written
-  // as they were found, while it is not yet known that no pass before stops
-  // the run: the listing is cut back to it if one does. -1 while they are
-  // not written so.
-  std::int64_t m_nListingMark = -1;
-  // While set (with m_bWriteAtOnce), the record pass's reports are held in
-  // blocks of m_stream, laid out and written by m_layoutBehind; only that
-  // thread touches the listing and the message texts until EndStream.
-  bool m_bStreamListing = false;
-  static constexpr std::size_t kStreamBlock = 1 << 16;
-  CHeldFindings m_stream;
-  std::unique_ptr<platform::CWorkBehind<CHeldFindings>> m_layoutBehind;
-  // Cleared when the sweep finds what stops the run before the record pass,
-  // or reads the file again: its findings are then no longer written.
-  bool m_bWriteAtOnce = false;
+  // Where findings go: m_listing, or m_held while the sweep holds them back.
+  CFindingSink* m_pFindings = &m_listing;
+  std::unique_ptr<CCodeTables> m_pCodeTables;
+  std::unique_ptr<CTableCodeMemo> m_pTableCodes;
 };

@@ -1,5 +1,7 @@
 #include "engine/message_file.h"
 
+#include <new>
+
 #include "platform/command_line.h"
 #include "platform/text_reader.h"
 
@@ -10,9 +12,15 @@ std::uint64_t CMessageFile::Packed(std::string_view key) {
 }
 
 void CMessageFile::Load() {
-  m_bLoaded = true;
+  // Marked loaded only once read whole, or known to be unreadable: memory
+  // that runs out on the way leaves it to be read again.
+  m_texts.clear();
   CTextReader reader;
-  if (!reader.Open(m_strPath)) return;
+  if (!reader.Open(m_strPath, kReadBlock)) {
+    if (reader.OutOfMemory()) throw std::bad_alloc();  // not a missing file
+    m_bLoaded = true;
+    return;
+  }
   std::string line;
   while (reader.ReadLine(line)) {
     const std::string key = platform::TrimWhite(std::string_view(line).substr(0, kKeyLength));
@@ -23,9 +31,11 @@ void CMessageFile::Load() {
   // opened: half its texts would make wrong entries.
   if (reader.Failed()) {
     m_texts.clear();
+    m_bLoaded = true;
     return;
   }
   m_bAvailable = true;
+  m_bLoaded = true;
 }
 
 std::optional<std::string_view> CMessageFile::Lookup(std::string_view key) {

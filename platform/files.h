@@ -8,7 +8,6 @@
 // never written through. Every write and close is checked.
 // Text written by the programs is bytes as they stand (line ends are the
 // caller's CR LF).
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -62,25 +61,12 @@ class CWriteFile {
   bool Close();
   bool Failed() const { return m_failed; }
   const std::string& Path() const { return m_path; }
-  // The size of the open file, or -1.
-  std::int64_t Size() const;
-  // Cuts the open file back to `size` bytes, which it holds; what was
-  // written past them is gone, a failed write with it, and writes go on
-  // from there. False when the file is not open or cannot be cut.
-  bool TruncateTo(std::int64_t size);
-  // Puts the bytes in at `offset`, at most the size: what stood from there
-  // on follows them. Only a file opened to append can be read back for it;
-  // false when it cannot, writing nothing, or when a read or write failed,
-  // after which the file takes nothing more.
-  bool InsertAt(std::int64_t offset, std::string_view bytes);
-  bool CanInsert() const { return m_fd >= 0 && m_readable; }
 
  private:
   bool Open(const std::string& path, bool append);
 
   int m_fd = -1;
   bool m_failed = false;
-  bool m_readable = false;  // opened for reading as well
   std::string m_path;
 };
 

@@ -74,7 +74,7 @@ class CPrintVw : public QWidget, public CFilingEngine, private CPrintJobHost {
   // The cover check of the validation run: only when a cover file is named
   // and the host is not lenient.
   bool CheckCover() override;
-  bool ChecksCover() const override;
+  bool ChecksCover() const;
 
  private:
   // CPrintJobHost

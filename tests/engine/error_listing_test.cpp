@@ -73,36 +73,4 @@ TEST(RecordHeader, NumberNamesAndDeclarant) {
   EXPECT_EQ(out, "1234567 12345678Z X (A11111111)\r\n");
 }
 
-// Appends that may be taken back: cut back to the mark, or bytes put in at
-// it before what came after, past the buffers written behind.
-TEST(ErrorListing, MarkCutBackAndInsert) {
-  TempDir dir;
-  const std::string path = dir / "list.txt";
-  WriteFile(path, "old\r\n");
-  CErrorListing listing;
-  const std::int64_t mark = listing.Mark(path);
-  ASSERT_EQ(mark, 5);
-  const std::string many(3'000'000, 'x');
-  ASSERT_TRUE(listing.Append(path, many));
-  ASSERT_TRUE(listing.CutBackTo(path, mark));
-  ASSERT_TRUE(listing.Append(path, "kept"));
-  ASSERT_TRUE(listing.Append(path, many));
-  ASSERT_TRUE(listing.CanInsertAt(path));
-  ASSERT_TRUE(listing.InsertAt(path, mark, "first "));
-  ASSERT_TRUE(listing.Append(path, "end"));
-  ASSERT_TRUE(listing.Close());
-  EXPECT_EQ(ReadFile(path), "old\r\nfirst kept" + many + "end");
-}
-
-// A listing that cannot be opened gives no mark, and is not taken for lost
-// until a report goes to it.
-TEST(ErrorListing, NoMarkWithoutAListing) {
-  TempDir dir;
-  CErrorListing listing;
-  EXPECT_EQ(listing.Mark(dir / "missing.txt"), -1);
-  EXPECT_TRUE(listing.Close());
-  EXPECT_FALSE(listing.Append(dir / "missing.txt", "x"));
-  EXPECT_FALSE(listing.Close());
-}
-
 }  // namespace
