@@ -147,7 +147,10 @@ bool CQelApp::RunBatchRoad() {
 
   if (!view.m_bErrors) view.ValidateFile();
   if (!view.m_bErrors) {
+    // The barcode source holds the whole filing: a signal removes it too.
+    m_barcodeSourceCleanup.Register(barcodeSource);
     view.WritePdfDataFile();
+    m_barcodeSourceCleanup.Claim();
     // Nothing prints from a barcode source that was not written whole, and
     // only a printed filing gets its declaration id into the status file:
     // after any failure the status file goes at the end of the run.
@@ -155,6 +158,7 @@ bool CQelApp::RunBatchRoad() {
     const std::string& id = view.Job().m_state.m_szDeclarationId;
     if (!view.m_bErrors && (id.size() != declaration_id::kIdLength || !statusFile.Write(id) || !statusFile.Close()))
       view.ReportError("RESULT2");
+    if (!view.m_bErrors) run.KeepStatusFile();
   }
   statusFile.Close();
   run.EndRun();

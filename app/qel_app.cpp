@@ -52,11 +52,18 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
   if (type == QtFatalMsg) std::_Exit(-1);
 }
 
+// The command-line road: some argument is a switch.
+bool HasSwitch(const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    if (!arg.empty() && arg.front() == '/') return true;
+  return false;
+}
+
 }  // namespace
 
-CQelApp::CQelApp(std::vector<std::string> args) : CRunCommandLine("printmod", "ERICFMA", 0), m_args(std::move(args)) {
+CQelApp::CQelApp(std::vector<std::string> args)
+    : CRunCommandLine("printmod", "ERICFMA", 0), m_args(std::move(args)), m_quietStart(HasSwitch(m_args)) {
   m_userSeparators = ReadUserSeparators();
-  if (!EnvironmentHasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // A framework that cannot start (no platform, no display connection) ends
   // the process with -1 instead of aborting it.
   qInstallMessageHandler(HandleQtMessage);
@@ -213,5 +220,6 @@ int CQelApp::ExitInstance() {
   // of that name stays.
   const std::string barcodeSource(CPrintVw::kBarcodeSourceFile);
   if (!m_pKeptFiles || !m_pKeptFiles->IsInput(barcodeSource)) platform::DeleteFileQuietly(barcodeSource);
+  m_barcodeSourceCleanup.Release();
   return 0;
 }

@@ -20,6 +20,7 @@ std::string TempDirectory() {
 CTempFile::~CTempFile() {
   if (m_fd >= 0) ::close(m_fd);
   if (!m_path.empty()) ::unlink(m_path.c_str());
+  m_cleanup.Release();
 }
 
 bool CTempFile::Create(std::string_view prefix) {
@@ -28,10 +29,14 @@ bool CTempFile::Create(std::string_view prefix) {
   std::string name = dir + std::string(prefix) + "XXXXXX";
   std::vector<char> buffer(name.begin(), name.end());
   buffer.push_back('\0');
+  // The name is only known once the file exists: a signal waits until the
+  // handler knows it too.
+  CHeldSignals held;
   const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
   if (fd < 0) return false;
   m_fd = fd;
   m_path = buffer.data();
+  if (m_cleanup.Register(m_path)) m_cleanup.Claim();
   return true;
 }
 
