@@ -1,8 +1,11 @@
 #include "app/quiet_start.h"
 
+#include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -38,13 +41,30 @@ bool IsUsableRuntimeDir(const char* path) {
          (st.st_mode & 0777) == 0700 && ::access(path, W_OK | X_OK) == 0;
 }
 
+// Fontconfig writes its complaints (a configuration it cannot read or parse,
+// no writable cache folder) to standard error when it starts, and falls back
+// to its built-in configuration. It is started here with standard error on
+// /dev/null; Qt then finds it started.
+void StartFontconfigSilently() {
+  std::fflush(stderr);
+  const int savedError = ::dup(STDERR_FILENO);
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (savedError >= 0 && null >= 0 && ::dup2(null, STDERR_FILENO) >= 0) {
+    FcInit();
+    ::dup2(savedError, STDERR_FILENO);
+  }
+  if (null >= 0) ::close(null);
+  if (savedError >= 0) ::close(savedError);
+}
+
 }  // namespace
 
 CQuietStart::CQuietStart(bool commandLineRoad) {
   platform::InstallSignalCleanup();
-  setenv("TMPDIR", platform::TempDirectory().c_str(), 1);
+  platform::ExportTempDirectory();
   ChoosePlatform(commandLineRoad);
   if (IsSet("FONTCONFIG_FILE") && !FontConfigFileReadable(std::getenv("FONTCONFIG_FILE"))) unsetenv("FONTCONFIG_FILE");
+  if (commandLineRoad) StartFontconfigSilently();
   SetUpRuntimeDir();
 }
 

@@ -5,7 +5,8 @@
 // - the command-line road falls back to the offscreen platform when the
 //   display named in the environment cannot be opened, as it runs without one;
 // - a FONTCONFIG_FILE that names no readable file is dropped, so that
-//   fontconfig reads its default configuration instead of complaining;
+//   fontconfig reads its default configuration instead of complaining, and
+//   on the command-line road fontconfig starts with standard error muted;
 // - an unset or unusable XDG_RUNTIME_DIR becomes a private folder of the
 //   run's own, removed at its end (also when a signal ends it);
 // - TMPDIR names the temporary directory of our rule ($TMPDIR, else $TMP,

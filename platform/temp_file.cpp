@@ -17,6 +17,8 @@ std::string TempDirectory() {
   return "/tmp";
 }
 
+void ExportTempDirectory() { ::setenv("TMPDIR", TempDirectory().c_str(), 1); }
+
 CTempFile::~CTempFile() {
   if (m_fd >= 0) ::close(m_fd);
   if (!m_path.empty()) ::unlink(m_path.c_str());

@@ -37,5 +37,8 @@ class CTempFile {
 
 // The directory temporary files go to.
 std::string TempDirectory();
+// Sets TMPDIR to that directory, so that the libraries of the process (Qt,
+// libcups), which read TMPDIR alone, follow the same rule.
+void ExportTempDirectory();
 
 }  // namespace platform

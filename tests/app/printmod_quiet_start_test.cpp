@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "tests/support/filing_records.h"
 #include "tests/support/print_queue.h"
@@ -20,12 +21,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The display the rows name; no X server answers on it.
-constexpr const char* kDeadDisplay = ":99";
+// A display no X server answers on: ":99" unless one runs there.
+std::string DeadDisplay() {
+  int n = 99;
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) n += 100;
+  std::string display = ":";
+  display += std::to_string(n);
+  return display;
+}
 
 struct QuietStart {
   std::string name;
-  std::vector<std::string> env;  // "{T}" stands for the row's temporary directory
+  // "{T}" stands for the row's temporary directory, "{dead}" for a display
+  // no X server answers on.
+  std::vector<std::string> env;
   bool prints;                   // a clean filing printed; else a listing that cannot be created
 };
 
@@ -34,18 +43,19 @@ class PrintmodQuietStartTest : public testing::TestWithParam<QuietStart> {};
 TEST_P(PrintmodQuietStartTest, EndsAsWithoutThemAndWritesNothingToStandardError) {
   const QuietStart& row = GetParam();
   if (row.prints && !TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
-  if (fs::exists("/tmp/.X11-unix/X99")) GTEST_SKIP() << "an X server runs on display " << kDeadDisplay;
 
   ProgramSandbox box("printmod");
   TempDir temp, runtime;  // a usable runtime folder unless the row says otherwise
   fs::copy_file(BuiltProgramDir() + "ERROR847.TXT", box.prog / "ERROR847.TXT");
   WriteFile(box.cwd / "quiet-start.txt", FilingBytes(CleanFiling(3)));
   WriteFile(temp / "not-a-folder", "");
+  WriteFile(temp / "broken.conf", "<fontconfig><dir");
 
   std::vector<std::string> env = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
                                   "TMPDIR=" + temp.path(), "XDG_RUNTIME_DIR=" + runtime.path(), TestQueueAsDefault()};
   for (std::string e : row.env) {
     if (const std::size_t at = e.find("{T}"); at != std::string::npos) e.replace(at, 3, temp.path());
+    if (e == "DISPLAY={dead}") e = "DISPLAY=" + DeadDisplay();
     env.push_back(e);
   }
   const std::string listing = row.prints ? "list.txt" : "no-such-folder/list.txt";
@@ -64,18 +74,19 @@ TEST_P(PrintmodQuietStartTest, EndsAsWithoutThemAndWritesNothingToStandardError)
               "M\xC3\xB3" "dulo de prevalidaci\xC3\xB3n: Error, No se puede crear el fichero de errores, se usar\xC3\xA1 "
               "el fichero ERRORES.TXT\n");
   }
-  std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(temp.path())) left.push_back(entry.path().filename().string());
-  EXPECT_EQ(left, std::vector<std::string>{"not-a-folder"});
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(temp.path())) left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"broken.conf", "not-a-folder"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PrintmodQuietStartTest,
     testing::Values(
-        QuietStart{"DisplayThatCannotBeOpened", {std::string("DISPLAY=") + kDeadDisplay, "QT_QPA_PLATFORM"}, true},
+        QuietStart{"DisplayThatCannotBeOpened", {"DISPLAY={dead}", "QT_QPA_PLATFORM"}, true},
         QuietStart{"DisplayThatCannotBeOpenedShowsABoxLine",
-                   {std::string("DISPLAY=") + kDeadDisplay, "QT_QPA_PLATFORM"}, false},
+                   {"DISPLAY={dead}", "QT_QPA_PLATFORM"}, false},
         QuietStart{"MissingFontconfigFile", {"FONTCONFIG_FILE=/nonexistent"}, true},
+        QuietStart{"BrokenFontconfigFile", {"FONTCONFIG_FILE={T}broken.conf"}, true},
         QuietStart{"NoRuntimeFolder", {"XDG_RUNTIME_DIR"}, true},
         QuietStart{"RuntimeFolderThatIsAFile", {"XDG_RUNTIME_DIR={T}not-a-folder"}, true}),
     [](const testing::TestParamInfo<QuietStart>& info) { return info.param.name; });
