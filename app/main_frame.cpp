@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QStyle>
@@ -21,6 +20,8 @@
 #include "app/qel_view.h"
 #include "engine/work_file.h"
 #include "platform/files.h"
+#include "platform/qt_print/print_dialogs.h"
+#include "platform/qt_print/qt_printer_source.h"
 #include "platform/qt_print/qt_text.h"
 #include "print/print_view.h"
 #include "resources/printmod_strings.h"
@@ -215,10 +216,7 @@ void CMainFrame::ShowLockKeys() {
   ShowLockState(m_paneScroll, text::kScrollLock, keys.scroll);
 }
 
-QPrinter& CMainFrame::Printer() {
-  if (!m_pPrinter) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *m_pPrinter;
-}
+QPrinter& CMainFrame::Printer() { return qt_print::ApplicationPrinter(); }
 
 bool CMainFrame::IsCommandEnabled(int id) const {
   const CPrintVw* view = m_pDocument ? m_pDocument->m_pPrintView : nullptr;
@@ -291,10 +289,7 @@ void CMainFrame::OnSupport() {
   platform::DeleteFileQuietly(view.m_strErrorFile);
 }
 
-void CMainFrame::OnFilePrintSetup() {
-  QPrintDialog dialog(&Printer(), this);
-  dialog.exec();
-}
+void CMainFrame::OnFilePrintSetup() { qt_print::MakePrinterSetupDialog(this)->exec(); }
 
 void CMainFrame::OnHelpTopics() { ShowMessageBox(text::kNoHelp); }
 

@@ -22,7 +22,8 @@ class CMainFrame : public QMainWindow {
   CDoc* GetActiveDocument() const { return m_pDocument; }
   // The action of a command (ShellCommand); null for one the frame lacks.
   QAction* Command(int id) const;
-  // The printer that printer set-up chooses and the listing prints on.
+  // The application's one printer: printer set-up chooses it, the form and
+  // the listing print on it.
   QPrinter& Printer();
 
   // Enables every command by its rule.
@@ -58,7 +59,6 @@ class CMainFrame : public QMainWindow {
   CDoc* m_pDocument;
   CQelView* m_pView;  // owned by the window
   std::map<int, QAction*> m_commands;
-  std::unique_ptr<QPrinter> m_pPrinter;
   QLabel* m_paneCaps = nullptr;
   QLabel* m_paneNum = nullptr;
   QLabel* m_paneScroll = nullptr;

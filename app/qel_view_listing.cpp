@@ -239,7 +239,7 @@ bool CQelView::RunPrintDialog(CPrintInfo& info) {
   if (m_runPrintDialog) return m_runPrintDialog(info);
   auto* frame = dynamic_cast<CMainFrame*>(window());
   if (!frame) return false;
-  QPrintDialog dialog(&frame->Printer(), frame);
+  QPrintDialog dialog(&qt_print::ApplicationPrinter(), frame);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   dialog.setMinMax(info.m_nMinPage, std::max(info.m_nMinPage, info.m_nMaxPage));
   dialog.setFromTo(info.m_nMinPage, std::max(info.m_nMinPage, info.m_nMaxPage));
@@ -257,12 +257,16 @@ bool CQelView::RunPrintDialog(CPrintInfo& info) {
 void CQelView::OnFilePrint() {
   CPrintInfo info;
   if (!OnPreparePrinting(info)) return;
-  auto* frame = dynamic_cast<CMainFrame*>(window());
-  if (!frame) return;
-  QPrinter& printer = frame->Printer();
-  const gdi::PrinterInfo names = qt_print::PrinterInfoOf(QPrinterInfo::printerInfo(printer.printerName()));
-  qt_print::QtPrintDC dc(printer);
-  PrintListingJob(dc, info, names.deviceName, names.portName);
+  // The listing goes where the dialog chose, by the form's own print path.
+  const QPrinter& printer = qt_print::ApplicationPrinter();
+  gdi::PrinterInfo names;
+  std::unique_ptr<qt_print::QtPrintDC> dc;
+  if (qt_print::PrinterInfoOfChoice(printer, &names)) dc = qt_print::MakeDCForChoice(printer, names);
+  if (!dc) {
+    ShowMessageBox(text::kCannotStartPrint);
+    return;
+  }
+  PrintListingJob(*dc, info, names.deviceName, names.portName);
 }
 
 void CQelView::PrintListingJob(gdi::DeviceContext& dc, CPrintInfo& info, const std::string& device,
@@ -296,9 +300,10 @@ void CQelView::PrintListingJob(gdi::DeviceContext& dc, CPrintInfo& info, const s
     PrintListingPage(dc, info, dialog.get());
     PumpPrintMessages();
   }
-  dc.EndDoc();
+  const bool printed = dc.EndDoc() > 0;
   OnEndPrinting(dc, info);
   main->setEnabled(true);
+  if (!printed) ShowMessageBox(text::kCannotStartPrint);
 }
 
 void CQelView::PreviewErrorList() {

@@ -143,7 +143,7 @@ void CPrintJob::PrintFiling() {
   gdi::DeviceContext& dc = *m_pDC;
 
   if (dc.StartDoc(gdi::DocInfo{DocumentName(m_engine.m_strDataFile), {}}) <= 0) {
-    m_engine.ReportError("90009");
+    m_engine.ReportError(dc.DocumentFailureKey() ? dc.DocumentFailureKey() : "90009");
     return;
   }
   m_nDpi = CheckPrinterSettings(dc);
@@ -240,7 +240,7 @@ void CPrintJob::EndDocument(gdi::DeviceContext& dc) {
     AbortDocument(dc);
     return;
   }
-  if (dc.EndDoc() <= 0) m_engine.ReportError("IMPFIN");
+  if (dc.EndDoc() <= 0) m_engine.ReportError(dc.DocumentFailureKey() ? dc.DocumentFailureKey() : "IMPFIN");
 }
 
 void CPrintJob::AbortDocument(gdi::DeviceContext& dc) { dc.AbortDoc(); }

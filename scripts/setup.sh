@@ -9,6 +9,7 @@ pkgs+=(fonts-liberation2)  # Arial and Courier New of the printed pages: metric-
 pkgs+=(poppler-utils)  # pdftotext, pdfinfo, pdftoppm: tests read the printed PDF
 pkgs+=(libzxing-dev)  # a barcode decoder: tests read the symbols of printed pages back
 pkgs+=(cups printer-driver-cups-pdf)  # a real print queue for the black-box print tests
+pkgs+=(libcups2-dev)  # libcups: print jobs go to CUPS and the printer checks read the queue's own defaults
 missing=()
 pkgs+=(xvfb x11-utils)  # a display for printmod's interactive shell in tests: xvfb-run, xwininfo
 pkgs+=(qt6-translations-l10n)  # Qt's own dialogs of printmod's shell (file, print) in Spanish

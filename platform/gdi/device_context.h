@@ -160,6 +160,9 @@ class DeviceContext {
   virtual int EndPage();
   virtual int EndDoc();
   virtual int AbortDoc();
+  // The error key of the device's own that says why the last document call
+  // failed; null when the device has none (the caller's key then holds).
+  virtual const char* DocumentFailureKey() const { return nullptr; }
 
   // Sizes of the selected font on the device and lengths in device pixels.
   DeviceFont CurrentDeviceFont() const;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt_print/print_faces.h"
+#include "platform/qt_print/print_keys.h"
 #include "platform/qt_print/qt_text.h"
 
 namespace qt_print {
@@ -12,14 +14,6 @@ namespace qt_print {
 namespace {
 
 QColor ToQColor(gdi::ColorRef c) { return QColor(gdi::RedOf(c), gdi::GreenOf(c), gdi::BlueOf(c)); }
-
-QString FaceFor(const std::string& face) {
-  const QString name = FromCp1252(face);
-  if (name.compare("Arial", Qt::CaseInsensitive) == 0) return "Liberation Sans";
-  if (name.compare("Courier New", Qt::CaseInsensitive) == 0) return "Liberation Mono";
-  if (name.compare("Times New Roman", Qt::CaseInsensitive) == 0) return "Liberation Serif";
-  return name;
-}
 
 Qt::PenStyle ToQtPenStyle(int style) {
   switch (style) {
@@ -48,27 +42,35 @@ QBrush ToQBrush(const gdi::LogBrush& brush) {
 
 }  // namespace
 
-QtPrintDC::QtPrintDC(std::unique_ptr<QPrinter> printer) : owned_(std::move(printer)), printer_(owned_.get()) {}
+QtPrintDC::QtPrintDC(std::unique_ptr<PageTarget> target) : target_(std::move(target)) {}
 
-QtPrintDC::QtPrintDC(QPrinter& printer) : printer_(&printer) {}
+QtPrintDC::QtPrintDC(std::unique_ptr<QPrinter> printer)
+    : target_(std::make_unique<PrinterTarget>(std::move(printer))) {}
 
-// A document not ended is abandoned, not printed half.
-QtPrintDC::~QtPrintDC() = default;
+QtPrintDC::QtPrintDC(QPrinter& printer) : target_(std::make_unique<PrinterTarget>(printer)) {}
+
+// A document not ended is abandoned, not delivered half.
+QtPrintDC::~QtPrintDC() {
+  if (docOpen_) target_->Abandon(painter_);
+}
 
 int QtPrintDC::GetDeviceCaps(int index) const {
-  const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
-  const QRectF page = printer_->pageRect(QPrinter::DevicePixel);
+  QPagedPaintDevice& device = Device();
+  const QPageLayout layout = device.pageLayout();
+  const int dpi = device.logicalDpiY();
+  const QRect paper = layout.fullRectPixels(dpi);
+  const QRect page = layout.paintRectPixels(dpi);
   switch (index) {
-    case gdi::HORZRES: return printer_->width();
-    case gdi::VERTRES: return printer_->height();
-    case gdi::LOGPIXELSX: return printer_->logicalDpiX();
-    case gdi::LOGPIXELSY: return printer_->logicalDpiY();
-    case gdi::HORZSIZE: return printer_->widthMM();
-    case gdi::VERTSIZE: return printer_->heightMM();
-    case gdi::PHYSICALWIDTH: return static_cast<int>(std::lround(paper.width()));
-    case gdi::PHYSICALHEIGHT: return static_cast<int>(std::lround(paper.height()));
-    case gdi::PHYSICALOFFSETX: return static_cast<int>(std::lround(page.left() - paper.left()));
-    case gdi::PHYSICALOFFSETY: return static_cast<int>(std::lround(page.top() - paper.top()));
+    case gdi::HORZRES: return device.width();
+    case gdi::VERTRES: return device.height();
+    case gdi::LOGPIXELSX: return device.logicalDpiX();
+    case gdi::LOGPIXELSY: return device.logicalDpiY();
+    case gdi::HORZSIZE: return device.widthMM();
+    case gdi::VERTSIZE: return device.heightMM();
+    case gdi::PHYSICALWIDTH: return paper.width();
+    case gdi::PHYSICALHEIGHT: return paper.height();
+    case gdi::PHYSICALOFFSETX: return page.left() - paper.left();
+    case gdi::PHYSICALOFFSETY: return page.top() - paper.top();
     default: return 0;
   }
 }
@@ -76,18 +78,28 @@ int QtPrintDC::GetDeviceCaps(int index) const {
 // --- document ---------------------------------------------------------------------
 
 int QtPrintDC::StartDoc(const gdi::DocInfo& info) {
-  if (docOpen_ || !printer_->isValid()) return gdi::SP_ERROR;
-  printer_->setDocName(FromCp1252(info.docName));
-  if (!info.output.empty()) printer_->setOutputFileName(QString::fromLocal8Bit(info.output.c_str()));
+  if (docOpen_) return gdi::SP_ERROR;
+  failureKey_ = nullptr;
+  if (!PrintFacesAvailable()) {
+    failureKey_ = kNoPrintFacesKey;
+    return gdi::SP_ERROR;
+  }
+  if (!target_->Open(FromCp1252(info.docName))) {
+    failureKey_ = target_->FailureKey();
+    return gdi::SP_ERROR;
+  }
   docOpen_ = true;
   pageOpen_ = false;
-  pages_.clear();
+  pages_ = 0;
   return 1;
 }
 
 int QtPrintDC::StartPage() {
   if (!docOpen_ || pageOpen_) return gdi::SP_ERROR;
-  pages_.emplace_back();
+  // Qt opens the first page when the painter begins; later pages need one.
+  const bool opened = pages_ == 0 ? painter_.begin(&Device()) : Device().newPage();
+  if (!opened) return gdi::SP_ERROR;
+  ++pages_;
   pageOpen_ = true;
   return 1;
 }
@@ -101,71 +113,47 @@ int QtPrintDC::EndPage() {
 int QtPrintDC::EndDoc() {
   if (!docOpen_) return gdi::SP_ERROR;
   docOpen_ = pageOpen_ = false;
-  const bool ok = pages_.empty() || PaintPages();
-  pages_.clear();
-  return ok ? 1 : gdi::SP_ERROR;
+  if (pages_ == 0) {
+    target_->Abandon(painter_);
+    return 1;
+  }
+  const bool painted = painter_.end();
+  if (!painted) target_->Abandon(painter_);
+  const bool delivered = painted && target_->Deliver();
+  failureKey_ = delivered ? nullptr : target_->FailureKey();
+  return delivered ? 1 : gdi::SP_ERROR;
 }
 
 int QtPrintDC::AbortDoc() {
   if (!docOpen_) return gdi::SP_ERROR;
   docOpen_ = pageOpen_ = false;
-  pages_.clear();
+  target_->Abandon(painter_);
   return 1;
-}
-
-bool QtPrintDC::PaintPages() {
-  QPainter painter;
-  if (!painter.begin(printer_)) return false;
-  for (std::size_t i = 0; i < pages_.size(); ++i) {
-    // Qt has opened the first page with the painter; later pages need one.
-    if (i > 0 && !printer_->newPage()) {
-      painter.end();
-      return false;
-    }
-    for (const Op& op : pages_[i]) {
-      switch (op.kind) {
-        case Op::kPolyline:
-          painter.setPen(op.pen);
-          painter.setBrush(Qt::NoBrush);
-          painter.drawPolyline(op.points);
-          break;
-        case Op::kPolygon:
-          painter.setPen(op.pen);
-          painter.setBrush(op.brush);
-          painter.drawPolygon(op.points);
-          break;
-        case Op::kFill: painter.fillRect(op.rect, op.brush); break;
-        case Op::kText:
-          painter.setFont(op.font);
-          painter.setPen(op.pen);
-          painter.drawText(op.points.value(0), op.text);
-          break;
-      }
-    }
-  }
-  return painter.end();
 }
 
 // --- painting ----------------------------------------------------------------------
 
-void QtPrintDC::Add(Op op) {
-  if (pageOpen_) pages_.back().push_back(std::move(op));
-}
+QPainter* QtPrintDC::PagePainter() { return pageOpen_ && painter_.isActive() ? &painter_ : nullptr; }
 
 void QtPrintDC::PaintPolyline(const std::vector<gdi::Point>& points, const gdi::LogPen& pen, int penWidthPx) {
-  if (pen.style == gdi::PS_NULL || points.size() < 2) return;
+  QPainter* painter = PagePainter();
+  if (!painter || pen.style == gdi::PS_NULL || points.size() < 2) return;
   QPolygon polygon;
   for (const auto& p : points) polygon << QPoint(p.x, p.y);
-  Add({Op::kPolyline, polygon, {}, ToQPen(pen, penWidthPx), {}, {}, {}});
+  painter->setPen(ToQPen(pen, penWidthPx));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawPolyline(polygon);
 }
 
 void QtPrintDC::PaintPolygon(const std::vector<gdi::Point>& points, const gdi::LogPen& pen, int penWidthPx,
                              const gdi::LogBrush& brush) {
-  if (points.size() < 2) return;
+  QPainter* painter = PagePainter();
+  if (!painter || points.size() < 2) return;
   QPolygon polygon;
   for (const auto& p : points) polygon << QPoint(p.x, p.y);
-  Add({Op::kPolygon, polygon, {}, pen.style == gdi::PS_NULL ? QPen(Qt::NoPen) : ToQPen(pen, penWidthPx),
-       ToQBrush(brush), {}, {}});
+  painter->setPen(pen.style == gdi::PS_NULL ? QPen(Qt::NoPen) : ToQPen(pen, penWidthPx));
+  painter->setBrush(ToQBrush(brush));
+  painter->drawPolygon(polygon);
 }
 
 // The brush fills the rectangle exactly (right and bottom excluded); the
@@ -185,22 +173,25 @@ void QtPrintDC::PaintRectangle(const gdi::Rect& r, const gdi::LogPen& pen, int p
 }
 
 void QtPrintDC::PaintFill(const gdi::Rect& r, gdi::ColorRef color) {
-  if (r.Width() <= 0 || r.Height() <= 0) return;
-  Add({Op::kFill, {}, QRect(r.left, r.top, r.Width(), r.Height()), {}, QBrush(ToQColor(color)), {}, {}});
+  QPainter* painter = PagePainter();
+  if (!painter || r.Width() <= 0 || r.Height() <= 0) return;
+  painter->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), QBrush(ToQColor(color)));
 }
 
 void QtPrintDC::PaintText(gdi::Point origin, std::string_view text, const gdi::DeviceFont& font,
                           gdi::ColorRef color) {
-  QPolygon at;
-  at << QPoint(origin.x, origin.y);
-  Add({Op::kText, at, {}, QPen(ToQColor(color)), {}, ToQFont(font, printer_), FromCp1252(text)});
+  QPainter* painter = PagePainter();
+  if (!painter) return;
+  painter->setFont(ToQFont(font, &Device()));
+  painter->setPen(QPen(ToQColor(color)));
+  painter->drawText(QPoint(origin.x, origin.y), FromCp1252(text));
 }
 
 // --- fonts ---------------------------------------------------------------------------
 
 QFont QtPrintDC::ToQFont(const gdi::DeviceFont& font, QPaintDevice* device) {
   const gdi::LogFont& lf = font.logFont;
-  QFont f(FaceFor(lf.faceName));
+  QFont f(PrintFaceFor(FromCp1252(lf.faceName)));
   f.setStyleStrategy(QFont::PreferOutline);
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setKerning(false);
@@ -226,8 +217,8 @@ QFont QtPrintDC::ToQFont(const gdi::DeviceFont& font, QPaintDevice* device) {
 }
 
 gdi::TextMetrics QtPrintDC::MeasureFont(const gdi::DeviceFont& font) const {
-  const QFont f = ToQFont(font, printer_);
-  const QFontMetricsF m(f, printer_);
+  const QFont f = ToQFont(font, &Device());
+  const QFontMetricsF m(f, &Device());
   gdi::TextMetrics t;
   t.ascent = static_cast<int>(std::lround(m.ascent()));
   t.descent = static_cast<int>(std::lround(m.descent()));
@@ -240,7 +231,7 @@ gdi::TextMetrics QtPrintDC::MeasureFont(const gdi::DeviceFont& font) const {
 }
 
 int QtPrintDC::MeasureText(std::string_view text, const gdi::DeviceFont& font) const {
-  const QFontMetricsF m(ToQFont(font, printer_), printer_);
+  const QFontMetricsF m(ToQFont(font, &Device()), &Device());
   return static_cast<int>(std::lround(m.horizontalAdvance(FromCp1252(text))));
 }
 

@@ -9,36 +9,35 @@
 // Liberation Mono and "Times New Roman" with Liberation Serif (metric
 // compatible); other faces are asked of the font system by their names.
 //
-// Document calls: the pages of a document are kept (as the painting
-// operations of each page, in device pixels) until EndDoc, which paints
-// them all on the printer and ends the print run: Qt opens the first page
-// by itself when painting begins, and each further page is opened with
-// newPage. So AbortDoc really abandons the document (Qt's printers cannot
-// abort a run once painting has begun), and a document ended without any
-// page prints nothing, not a blank sheet. StartDoc fails for a printer
-// that is not valid; EndDoc fails when the printer refuses to paint.
-#include <QBrush>
+// Document calls: each page is painted as it is drawn on the target's
+// paged device (page_targets.h), so memory is that of one page. The painter
+// begins with the first page; each further page is opened with newPage.
+// StartDoc fails when the print faces are missing or the target cannot
+// open the document; EndDoc fails when the painting or the delivery fails;
+// AbortDoc abandons the document (nothing of it reaches a printer). A
+// document ended without any page delivers nothing, not a blank sheet.
 #include <QFont>
-#include <QPen>
-#include <QPolygon>
+#include <QPainter>
 #include <QPrinter>
-#include <QString>
 #include <memory>
 #include <vector>
 
 #include "platform/gdi/device_context.h"
+#include "platform/qt_print/page_targets.h"
 
 namespace qt_print {
 
 class QtPrintDC : public gdi::DeviceContext {
  public:
-  // Prints on a printer this device context owns.
+  explicit QtPrintDC(std::unique_ptr<PageTarget> target);
+  // Prints on a printer this device context owns (a PDF file).
   explicit QtPrintDC(std::unique_ptr<QPrinter> printer);
   // Prints on a printer owned by the caller (a print preview's).
   explicit QtPrintDC(QPrinter& printer);
   ~QtPrintDC() override;
 
-  QPrinter& Printer() { return *printer_; }
+  // The device painted on.
+  QPagedPaintDevice& Device() const { return target_->Device(); }
 
   int GetDeviceCaps(int index) const override;
   int StartDoc(const gdi::DocInfo& info) override;
@@ -46,6 +45,7 @@ class QtPrintDC : public gdi::DeviceContext {
   int EndPage() override;
   int EndDoc() override;
   int AbortDoc() override;
+  const char* DocumentFailureKey() const override { return failureKey_; }
 
   // The Qt font for a device font (also for tests of the face mapping).
   static QFont ToQFont(const gdi::DeviceFont& font, QPaintDevice* device);
@@ -63,24 +63,14 @@ class QtPrintDC : public gdi::DeviceContext {
   int MeasureText(std::string_view text, const gdi::DeviceFont& font) const override;
 
  private:
-  // One painting operation of a page, in device pixels.
-  struct Op {
-    enum Kind { kPolyline, kPolygon, kFill, kText } kind;
-    QPolygon points;
-    QRect rect;
-    QPen pen;
-    QBrush brush;
-    QFont font;
-    QString text;
-  };
-  void Add(Op op);
-  bool PaintPages();
+  QPainter* PagePainter();
 
-  std::unique_ptr<QPrinter> owned_;
-  QPrinter* printer_;
+  std::unique_ptr<PageTarget> target_;
+  QPainter painter_;
   bool docOpen_ = false;
   bool pageOpen_ = false;
-  std::vector<std::vector<Op>> pages_;
+  int pages_ = 0;
+  const char* failureKey_ = nullptr;
 };
 
 }  // namespace qt_print

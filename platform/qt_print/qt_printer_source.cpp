@@ -2,14 +2,16 @@
 
 #include <QGuiApplication>
 #include <QPageLayout>
-#include <QPrintDialog>
 
-#include "platform/ascii.h"
-#include "platform/qt_print/qt_print_dc.h"
+#include "platform/qt_print/cups_destinations.h"
+#include "platform/qt_print/page_targets.h"
+#include "platform/qt_print/print_dialogs.h"
 
 namespace qt_print {
 
 namespace {
+
+constexpr const char* kFilePort = "FILE:";
 
 std::int16_t PaperOf(const QPageSize& size) {
   switch (size.id()) {
@@ -36,16 +38,7 @@ bool NoDisplay() {
          platform == "minimal";
 }
 
-// A printer for the queue as the queue is set: Qt keeps its own page size
-// and one-sided printing for any queue, so the queue's default paper and
-// duplex are taken over here and the printer checks see them.
-std::unique_ptr<QPrinter> PrinterAsSet(const QPrinterInfo& info) {
-  auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-  const QPageSize paper = info.defaultPageSize();
-  if (paper.isValid()) printer->setPageSize(paper);
-  printer->setDuplex(info.defaultDuplexMode());
-  return printer;
-}
+bool PrintsToFile(const QPrinter& printer) { return !printer.outputFileName().isEmpty(); }
 
 }  // namespace
 
@@ -59,70 +52,67 @@ gdi::DeviceMode DeviceModeOf(const QPrinter& printer) {
   return m;
 }
 
-gdi::PrinterInfo PrinterInfoOf(const QPrinterInfo& info) {
-  gdi::PrinterInfo p;
-  p.deviceName = info.printerName().toStdString();
-  p.driverName = info.makeAndModel().toStdString();
-  // CUPS queues have no port; the location, when the queue has one, says
-  // where the printer stands, else the queue is named again.
-  p.portName = (info.location().isEmpty() ? info.printerName() : info.location()).toStdString();
-  p.devMode = DeviceModeOf(*PrinterAsSet(info));
-  return p;
+QPrinter& ApplicationPrinter() {
+  static QPrinter* printer = new QPrinter(QPrinter::HighResolution);  // lives as long as the program
+  return *printer;
 }
 
-QPrinterInfo FindPrinterByName(const std::string& name) {
-  const QStringList names = QPrinterInfo::availablePrinterNames();
-  for (const QString& n : names)
-    if (n.toStdString() == name) return QPrinterInfo::printerInfo(n);
-  for (const QString& n : names)
-    if (platform::AsciiUpper(n.toStdString()) == platform::AsciiUpper(name)) return QPrinterInfo::printerInfo(n);
-  return QPrinterInfo();
+bool PrinterInfoOfChoice(const QPrinter& printer, gdi::PrinterInfo* info) {
+  if (PrintsToFile(printer)) {
+    *info = gdi::PrinterInfo{};
+    info->deviceName = printer.outputFileName().toStdString();
+    info->portName = kFilePort;
+    info->devMode = DeviceModeOf(printer);
+    return true;
+  }
+  return FindCupsDestination(printer.printerName().toStdString(), info);
+}
+
+int PaintResolution(const gdi::DeviceMode& mode) {
+  for (int dpi : {300, 360, 600, 720, 1200})
+    if (mode.yResolution == dpi) return dpi;
+  return 600;
+}
+
+std::unique_ptr<QtPrintDC> MakeDCForChoice(const QPrinter& printer, const gdi::PrinterInfo& info) {
+  if (info.portName == kFilePort && PrintsToFile(printer))
+    return std::make_unique<QtPrintDC>(MakePdfPrinter(info.deviceName, PaintResolution(info.devMode)));
+  if (info.deviceName.empty()) return nullptr;
+  return std::make_unique<QtPrintDC>(
+      std::make_unique<CupsQueueTarget>(info.deviceName, PaintResolution(info.devMode)));
 }
 
 bool QtPrinterSource::FindByName(const std::string& name, gdi::PrinterInfo* info) {
-  const QPrinterInfo found = FindPrinterByName(name);
-  if (found.isNull()) return false;
-  *info = PrinterInfoOf(found);
-  return true;
+  chosenFile_ = false;
+  return FindCupsDestination(name, info);
 }
 
 bool QtPrinterSource::FindDefault(gdi::PrinterInfo* info) {
-  const QPrinterInfo found = QPrinterInfo::defaultPrinter();
-  if (found.isNull()) return false;
-  *info = PrinterInfoOf(found);
-  return true;
+  chosenFile_ = false;
+  return FindDefaultCupsDestination(info);
 }
 
 bool QtPrinterSource::ChooseInDialog(gdi::PrinterInfo* info) {
+  chosenFile_ = false;
   if (NoDisplay()) return false;
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QPrintDialog dialog(printer.get());
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  const QPrinterInfo chosen = QPrinterInfo::printerInfo(printer->printerName());
-  *info = chosen.isNull() ? gdi::PrinterInfo{} : PrinterInfoOf(chosen);
-  info->deviceName = printer->printerName().toStdString();
-  info->devMode = DeviceModeOf(*printer);
-  chosen_ = std::move(printer);
-  return true;
+  QPrinter& printer = ApplicationPrinter();
+  if (MakeFormPrintDialog(nullptr)->exec() != QDialog::Accepted) return false;
+  chosenFile_ = PrintsToFile(printer);
+  return PrinterInfoOfChoice(printer, info);
 }
 
 std::unique_ptr<gdi::DeviceContext> QtPrinterSource::CreateDC(const gdi::PrinterInfo& info) {
-  if (chosen_ && chosen_->printerName().toStdString() == info.deviceName)
-    return std::make_unique<QtPrintDC>(std::move(chosen_));
-  const QPrinterInfo found = QPrinterInfo::printerInfo(QString::fromStdString(info.deviceName));
-  if (found.isNull()) return nullptr;
-  auto printer = PrinterAsSet(found);
-  if (!printer->isValid()) return nullptr;
-  return std::make_unique<QtPrintDC>(std::move(printer));
+  if (chosenFile_) return MakeDCForChoice(ApplicationPrinter(), info);
+  if (info.deviceName.empty()) return nullptr;
+  return std::make_unique<QtPrintDC>(
+      std::make_unique<CupsQueueTarget>(info.deviceName, PaintResolution(info.devMode)));
 }
 
 std::unique_ptr<QPrinter> MakePdfPrinter(const std::string& path, int dpi) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(QString::fromLocal8Bit(path.c_str()));
-  printer->setPageSize(QPageSize(QPageSize::A4));
-  printer->setPageOrientation(QPageLayout::Portrait);
+  printer->setPageLayout(PrintPageLayout());
   printer->setResolution(dpi);
   return printer;
 }

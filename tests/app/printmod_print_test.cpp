@@ -198,9 +198,9 @@ TEST(PrintmodPrints, EveryCopyCarriesTheFilingInItsBarcode) {
   }
 }
 
-// A symbol file that cannot be made (its directory is missing): the barcode
-// of every copy is reported, and no status file claims the filing was printed.
-// (The printer's own spool file cannot be made either, so no PDF comes.)
+// A temporary directory that is missing: the job's PDF file cannot be made,
+// so the document does not start, and no status file claims the filing was
+// printed.
 TEST(PrintmodPrints, NoTemporaryFileNoSuccess) {
   if (!TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
   PrintSandbox box;
@@ -209,7 +209,7 @@ TEST(PrintmodPrints, NoTemporaryFileNoSuccess) {
   box.Run({"/E:" + document + ".txt", "/I:" + std::string(kTestQueue), "/R:list.txt"},
           {"TMPDIR=" + (box.tmp / "missing")});
   const std::string listing = ReadFile(box.cwd / "list.txt");
-  EXPECT_TRUE(listing.starts_with("90010 ")) << listing;
+  EXPECT_TRUE(listing.starts_with("90009 ")) << listing;
   EXPECT_FALSE(FileExists(box.cwd / "list.RST"));
   EXPECT_FALSE(FileExists(box.cwd / "F_PDF.Txt"));
 }

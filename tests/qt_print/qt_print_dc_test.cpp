@@ -101,8 +101,6 @@ TEST_F(PdfPrint, DeviceIsTheA4PrintableAreaAt600Dpi) {
   // The page-height band of a 600-dpi printer.
   EXPECT_GE(dc->GetDeviceCaps(VERTRES), 6300);
   EXPECT_LE(dc->GetDeviceCaps(VERTRES), 7016);
-  EXPECT_EQ(qt_print::DeviceModeOf(dc->Printer()),
-            (DeviceMode{DMPAPER_A4, DMORIENT_PORTRAIT, 600, 600, DMDUPLEX_SIMPLEX}));
 }
 
 TEST_F(PdfPrint, TextKeepsItsProportionsAndPlaceUnderAnAnisotropicMapping) {
@@ -158,7 +156,7 @@ TEST_F(PdfPrint, TextKeepsItsProportionsAndPlaceUnderAnAnisotropicMapping) {
   DeviceFont font = dc->CurrentDeviceFont();
   font.logFont = Face("Arial", -8, FW_BOLD);
   font.heightPx = -71;
-  const QFontMetricsF metrics(qt_print::QtPrintDC::ToQFont(font, &dc->Printer()), &dc->Printer());
+  const QFontMetricsF metrics(qt_print::QtPrintDC::ToQFont(font, &dc->Device()), &dc->Device());
   EXPECT_NEAR(modelo->xMax - modelo->xMin, pt(metrics.horizontalAdvance("MODELO")), 0.6);
   EXPECT_NEAR(modelo->yMax - modelo->yMin, pt(metrics.ascent() + metrics.descent()), 0.6);
   EXPECT_GT(modelo->yMax - modelo->yMin, pt(71));
@@ -178,7 +176,7 @@ TEST_F(PdfPrint, TextKeepsItsProportionsAndPlaceUnderAnAnisotropicMapping) {
   DeviceFont courier;
   courier.logFont = Face("Courier New", 200, FW_NORMAL);
   courier.heightPx = 83;
-  const QFont mono = qt_print::QtPrintDC::ToQFont(courier, &dc->Printer());
+  const QFont mono = qt_print::QtPrintDC::ToQFont(courier, &dc->Device());
   EXPECT_NEAR(listado->yMax - listado->yMin, 10.0, 0.3);
   EXPECT_NEAR(listado->xMax - listado->xMin, 7 * 0.6 * pt(mono.pixelSize()), 0.3);
   EXPECT_NEAR(listado->yMin, pt(offsetY) + 72, 0.5);

@@ -1,0 +1,15 @@
+#pragma once
+// printmod's print dialogs, all on the application's one printer, so that
+// each opens on the printer used last and the printer set-up decides where
+// the next form and listing print: the printer set-up (its own title and an
+// "Aceptar" button, no page range) and the form's print dialog (no page
+// range: a copy of the form is printed whole).
+#include <QPrintDialog>
+#include <memory>
+
+namespace qt_print {
+
+std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QWidget* parent);
+std::unique_ptr<QPrintDialog> MakeFormPrintDialog(QWidget* parent);
+
+}  // namespace qt_print
