@@ -73,7 +73,10 @@ int WaitFor(pid_t pid, std::chrono::seconds limit) {
   }
 }
 
-enum class Step { kValidation, kPayload };
+// The validation (the data file read after the flag file is written), the
+// payload (a barcode symbol's file read back) and the spooling (the finished
+// print file read back before it goes to CUPS).
+enum class Step { kValidation, kPayload, kSpooling };
 
 struct SignalRoad {
   std::string name;
@@ -110,7 +113,7 @@ TEST_P(SignalRoadsTest, RemovesTheRunsFilesAndEndsByTheSignal) {
   if (road.step == Step::kValidation) {
     env.insert(env.end(), {"FORM847_HOLD_READ=/held.txt", "FORM847_HOLD_AFTER=" + flag});
   } else {
-    env.push_back("FORM847_HOLD_TEMP=PDF");  // a barcode symbol's file
+    env.push_back(road.step == Step::kPayload ? "FORM847_HOLD_TEMP=PDF" : "FORM847_HOLD_TEMP=form847-print-");
   }
 
   const pid_t pid = Start(box.Program(), {box.Expand("/E:{C}held.txt"), box.Expand("/R:{C}list.txt"), "/F:" + flag},
@@ -130,12 +133,19 @@ TEST_P(SignalRoadsTest, RemovesTheRunsFilesAndEndsByTheSignal) {
   // Held at the step, the run's files are there.
   std::set<std::string> held = {"held.txt", "list.txt", "flag.txt"};
   if (road.program == "printmod") held.insert("list.RST");  // created empty, for the id
-  if (road.step == Step::kPayload) held.insert("F_PDF.Txt");
+  if (road.step != Step::kValidation) held.insert("F_PDF.Txt");
   EXPECT_EQ(Names(box.cwd.path()), held);
-  // printmod's runtime folder, and in the payload a symbol's file.
-  std::size_t tempFiles = road.program == "printmod" ? 1 : 0;
-  if (road.step == Step::kPayload) ++tempFiles;
-  EXPECT_EQ(Names(temp.path()).size(), tempFiles);
+  // printmod's runtime folder; the print file from the first page on; a
+  // symbol's file while page 1 is drawn.
+  std::multiset<std::string> tempKinds;
+  if (road.program == "printmod") tempKinds.insert("printmod-runtime-");
+  if (road.step != Step::kValidation) tempKinds.insert("form847-print-");
+  if (road.step == Step::kPayload) tempKinds.insert("PDF");
+  std::multiset<std::string> heldKinds;
+  for (const std::string& name : Names(temp.path()))
+    for (const char* kind : {"printmod-runtime-", "form847-print-", "PDF"})
+      if (name.starts_with(kind)) heldKinds.insert(kind);
+  EXPECT_EQ(heldKinds, tempKinds);
 
   kill(pid, road.signal);
   const int status = WaitFor(pid, 30s);
@@ -154,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SignalRoad{"PrintmodValidationSigterm", "printmod", Step::kValidation, SIGTERM},
                     SignalRoad{"PrintmodValidationSigint", "printmod", Step::kValidation, SIGINT},
                     SignalRoad{"PrintmodPayloadSigterm", "printmod", Step::kPayload, SIGTERM},
-                    SignalRoad{"PrintmodPayloadSigintTempDirFromTmp", "printmod", Step::kPayload, SIGINT, true}),
+                    SignalRoad{"PrintmodPayloadSigintTempDirFromTmp", "printmod", Step::kPayload, SIGINT, true},
+                    SignalRoad{"PrintmodSpoolingSigterm", "printmod", Step::kSpooling, SIGTERM},
+                    SignalRoad{"PrintmodSpoolingSighup", "printmod", Step::kSpooling, SIGHUP}),
     [](const testing::TestParamInfo<SignalRoad>& info) { return info.param.name; });
 
 }  // namespace
