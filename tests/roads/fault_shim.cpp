@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/support/descriptor_path.h"
+
 namespace {
 
 using ReadFunction = ssize_t (*)(int, void*, size_t);
@@ -28,17 +30,6 @@ using WriteFunction = ssize_t (*)(int, const void*, size_t);
 
 int g_sweeps = 0;
 bool g_failing = false;
-
-// Puts the path an open descriptor names into `path`; false when it names none.
-bool PathOf(int fd, char (&path)[4096]) {
-  if (fd < 0) return false;
-  char link[64];
-  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-  const ssize_t n = ::readlink(link, path, sizeof path - 1);
-  if (n <= 0) return false;
-  path[n] = '\0';
-  return true;
-}
 
 bool IsOnTheFullDisk(int fd) {
   const char* full = std::getenv("FORM847_FULL_DISK");

@@ -8,7 +8,8 @@
 //                       file: the run is past its set-up)
 //   FORM847_HOLD_TEMP   a name prefix: the run holds at the first read back
 //                       (pread) of a file whose name begins with it, which
-//                       the run made and wrote (a barcode symbol's file)
+//                       the run made and wrote (a barcode symbol's file,
+//                       the print file)
 //   FORM847_HOLD_MARK   a file created when the run holds
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -18,6 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/support/descriptor_path.h"
+
 namespace {
 
 using ReadFunction = ssize_t (*)(int, void*, size_t);
@@ -26,16 +29,6 @@ using PreadFunction = ssize_t (*)(int, void*, size_t, off_t);
 bool EndsWith(const char* text, const char* suffix) {
   const std::size_t n = std::strlen(text), len = std::strlen(suffix);
   return n >= len && std::strcmp(text + n - len, suffix) == 0;
-}
-
-// Puts the path an open descriptor names into `path`; false when it names none.
-bool PathOf(int fd, char (&path)[4096]) {
-  char link[64];
-  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-  const ssize_t n = ::readlink(link, path, sizeof path - 1);
-  if (n <= 0) return false;
-  path[n] = '\0';
-  return true;
 }
 
 bool IsTheHeldRead(int fd) {
