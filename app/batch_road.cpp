@@ -15,6 +15,7 @@
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/signal_cleanup.h"
 #include "print/declaration_id.h"
 #include "print/print_view.h"
 #include "resources/printmod_strings.h"
@@ -147,10 +148,15 @@ bool CQelApp::RunBatchRoad() {
 
   if (!view.m_bErrors) view.ValidateFile();
   if (!view.m_bErrors) {
-    // The barcode source holds the whole filing: a signal removes it too.
-    m_barcodeSourceCleanup.Register(barcodeSource);
-    view.WritePdfDataFile();
-    m_barcodeSourceCleanup.Claim();
+    {
+      // The barcode source holds the whole filing: a signal removes it too,
+      // but only the file this run wrote, never one of another run that
+      // stood at the name before (signals wait until it is known).
+      platform::CHeldSignals held;
+      m_barcodeSourceCleanup.Register(barcodeSource);
+      view.WritePdfDataFile();
+      m_barcodeSourceCleanup.Claim();
+    }
     // Nothing prints from a barcode source that was not written whole, and
     // only a printed filing gets its declaration id into the status file:
     // after any failure the status file goes at the end of the run.
