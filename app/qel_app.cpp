@@ -18,6 +18,7 @@
 #include "engine/format_thousands.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/signal_cleanup.h"
 #include "platform/qt_print/qt_text.h"
 #include "print/compression_library.h"
 #include "print/form_background_files.h"
@@ -49,7 +50,9 @@ bool g_bShowQtMessages = false;
 void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg && !g_bShowQtMessages) return;
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-  if (type == QtFatalMsg) std::_Exit(-1);
+  if (type != QtFatalMsg) return;
+  platform::RemoveRegisteredFiles();  // the private runtime folder, a flag file
+  std::_Exit(-1);
 }
 
 // The command-line road: some argument is a switch.

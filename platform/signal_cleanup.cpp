@@ -47,16 +47,21 @@ void RemoveArmed(CCleanupEntry::Kind kind) {
   }
 }
 
-// Files first, so that a folder that holds them can go after them. The
-// disposition is back to the default (SA_RESETHAND) and the signal blocked
-// while the handler runs: the raised signal ends the process on return.
+// The disposition is back to the default (SA_RESETHAND) and the signal
+// blocked while the handler runs: the raised signal ends the process on
+// return.
 void EndRunOnSignal(int signal) {
-  RemoveArmed(CCleanupEntry::Kind::kFile);
-  RemoveArmed(CCleanupEntry::Kind::kDirectory);
+  RemoveRegisteredFiles();
   ::raise(signal);
 }
 
 }  // namespace
+
+// Files first, so that a folder that holds them can go after them.
+void RemoveRegisteredFiles() {
+  RemoveArmed(CCleanupEntry::Kind::kFile);
+  RemoveArmed(CCleanupEntry::Kind::kDirectory);
+}
 
 void InstallSignalCleanup() {
   static const bool installed = [] {

@@ -15,6 +15,10 @@ namespace platform {
 // that was ignored when the program started (nohup) stays ignored.
 void InstallSignalCleanup();
 
+// Removes what the handler would remove now, for an end that is no signal
+// but must not leave the run's files either (a framework that cannot start).
+void RemoveRegisteredFiles();
+
 // One name in the handler's table, removed by the handler when a signal ends
 // the run while it is registered. Registering needs no allocation in the
 // handler; the entry leaves the table when released or destroyed.

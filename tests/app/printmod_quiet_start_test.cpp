@@ -92,3 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<QuietStart>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// The interactive shell needs its display: the framework cannot start, and
+// the run's private runtime folder goes with it.
+TEST(PrintmodQuietStart, ShellOnADisplayThatCannotBeOpenedLeavesNoRuntimeFolder) {
+  ProgramSandbox box("printmod");
+  TempDir temp;
+  const ProgramResult result =
+      RunProgram(box.Program(), {}, box.cwd.path(), 60,
+                 {"DISPLAY=" + DeadDisplay(), "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+                  "TMPDIR=" + temp.path()});
+  EXPECT_EQ(result.exitCode, 255);
+  EXPECT_TRUE(fs::is_empty(temp.path()));
+}
+
+}  // namespace
