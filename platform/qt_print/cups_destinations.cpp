@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/ascii.h"
+#include "platform/qt_print/fd_blocks.h"
 #include "platform/qt_print/queue_defaults.h"
 
 namespace qt_print {
@@ -33,15 +34,12 @@ std::string PpdOf(const std::string& queue) {
   const int fd = ::memfd_create("form847-ppd", MFD_CLOEXEC);
   if (fd < 0) return {};
   std::string text;
-  if (cupsGetFd(CUPS_HTTP_DEFAULT, ("/printers/" + queue + ".ppd").c_str(), fd) == HTTP_STATUS_OK) {
-    char block[16384];
-    for (off_t at = 0;;) {
-      const ssize_t n = ::pread(fd, block, sizeof block, at);
-      if (n <= 0) break;
-      text.append(block, static_cast<std::size_t>(n));
-      at += n;
-    }
-  }
+  const bool read = cupsGetFd(CUPS_HTTP_DEFAULT, ("/printers/" + queue + ".ppd").c_str(), fd) == HTTP_STATUS_OK &&
+                    ForEachBlock(fd, [&text](const char* block, std::size_t size) {
+                      text.append(block, size);
+                      return true;
+                    });
+  if (!read) text.clear();
   ::close(fd);
   return text;
 }

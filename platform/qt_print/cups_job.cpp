@@ -1,9 +1,8 @@
 #include "platform/qt_print/cups_job.h"
 
 #include <cups/cups.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include "platform/qt_print/fd_blocks.h"
 
 namespace qt_print {
 
@@ -13,16 +12,9 @@ bool IppOk(ipp_status_t status) { return status <= IPP_STATUS_OK_CONFLICTING && 
 
 // Streams the file into the started document.
 bool WriteDocument(int fd) {
-  char block[65536];
-  for (off_t at = 0;;) {
-    const ssize_t n = ::pread(fd, block, sizeof block, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, block, static_cast<std::size_t>(n)) != HTTP_STATUS_CONTINUE)
-      return false;
-    at += n;
-  }
+  return ForEachBlock(fd, [](const char* block, std::size_t size) {
+    return cupsWriteRequestData(CUPS_HTTP_DEFAULT, block, size) == HTTP_STATUS_CONTINUE;
+  });
 }
 
 bool SubmitTo(cups_dest_t* dest, cups_dinfo_t* info, int fd, const std::string& title) {

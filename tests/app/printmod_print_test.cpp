@@ -6,8 +6,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -34,8 +36,8 @@ std::string PdfInfo(const std::string& pdf, const std::string& key) {
 
 // The PDF that cups-pdf makes of the document, once it is complete; empty
 // when none comes within the time.
-std::string AwaitPdf(const std::string& document) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+std::string AwaitPdf(const std::string& document, int seconds = 60) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < deadline) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(TestQueueOutputDir(), error)) {
@@ -103,12 +105,35 @@ TEST(PrintmodPrints, EveryCopyOnTheQueueByName) {
   }
 }
 
+// The keys of a listing: the first word of each line that does not continue
+// a message.
+std::vector<std::string> KeysOfListing(const std::string& listing) {
+  std::vector<std::string> keys;
+  for (std::size_t at = 0; at < listing.size();) {
+    const std::size_t end = std::min(listing.find('\n', at), listing.size());
+    if (listing[at] != ' ' && listing[at] != '\r' && listing[at] != '\n')
+      keys.push_back(listing.substr(at, listing.find_first_of(" \r\n", at) - at));
+    at = end + 1;
+  }
+  return keys;
+}
+
+// True when no PDF of the document comes out of the queue: a job on it
+// comes out within a few seconds.
+bool NothingPrinted(const std::string& document) { return AwaitPdf(document, 4).empty(); }
+
+// Jobs the queue holds or has held, finished ones too.
+int JobsOfQueue(const std::string& queue) {
+  const std::string jobs = CommandOutput("lpstat -W all -o " + queue + " 2>/dev/null");
+  return static_cast<int>(std::count(jobs.begin(), jobs.end(), '\n'));
+}
+
 // Without a printer that can print the form nothing prints, and the run says
-// so: the listing keeps the key and no status file claims a success.
+// so: the listing keeps the key, no job reaches the queue, no status file
+// claims a success and the job's PDF file is gone.
 TEST(PrintmodPrints, NoPrinterLeavesNoSuccess) {
   // A CUPS server that does not exist: no queue, no default printer.
   const std::vector<std::string> noCups = {"CUPS_SERVER=/nonexistent/cups.sock", "PRINTER"};
-  const std::string letterQueue(kLetterQueue);
   const struct {
     std::string name;
     std::vector<std::string> args;
@@ -116,24 +141,38 @@ TEST(PrintmodPrints, NoPrinterLeavesNoSuccess) {
     std::string queue;  // the test queue the run needs, if any
     std::string key;
   } cases[] = {
-      {"named printer missing", {"/E:filing.txt", "/I:NO_SUCH_QUEUE", "/R:list.txt"}, noCups, "", "90017"},
-      {"no default printer", {"/E:filing.txt", "/R:list.txt"}, noCups, "", "IMPSIN"},
-      {"queue set to Letter", {"/E:filing.txt", "/I:" + letterQueue, "/R:list.txt"}, {}, letterQueue, "90002"},
+      {"server gone, printer named", {"/I:" + std::string(kTestQueue)}, noCups, "", "90017"},
+      {"server gone, default printer", {}, noCups, "", "IMPSIN"},
+      {"queue set to Letter", {"/I:" + std::string(kLetterQueue)}, {}, std::string(kLetterQueue), "90002"},
+      {"queue at 150 dpi", {"/I:" + std::string(kLowResolutionQueue)}, {}, std::string(kLowResolutionQueue),
+       "90003"},
+      {"queue printing landscape", {"/I:" + std::string(kLandscapeQueue)}, {}, std::string(kLandscapeQueue),
+       "90004"},
+      {"queue rejecting jobs", {"/I:" + std::string(kRejectingQueue)}, {}, std::string(kRejectingQueue), "90009"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!c.queue.empty() && !TestQueueReady(c.queue)) {
+    const bool rejecting = c.queue == kRejectingQueue;
+    if (!c.queue.empty() && !(rejecting ? TestQueueExists(c.queue) : TestQueueReady(c.queue))) {
       std::printf("skipped: %s\n", NoTestQueueMessage(c.queue).c_str());
       continue;
     }
     PrintSandbox box;
-    WriteFile(box.cwd / "filing.txt", FilingBytes(CleanFiling(2)));
+    const std::string document = UniqueDocument("refused");
+    WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(2)));
     WriteFile(box.cwd / "list.RST", "an earlier run's status");
-    const ProgramResult r = box.Run(c.args, c.env);
+    std::vector<std::string> args = {"/E:" + document + ".txt", "/R:list.txt"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ProgramResult r = box.Run(args, c.env);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(ReadFile(box.cwd / "list.txt").substr(0, c.key.size() + 1), c.key + " ");
+    const std::string listing = ReadFile(box.cwd / "list.txt");
+    EXPECT_EQ(KeysOfListing(listing), std::vector<std::string>{c.key}) << listing;
     EXPECT_FALSE(FileExists(box.cwd / "list.RST"));
     EXPECT_FALSE(FileExists(box.cwd / "FLAG.TXT"));
+    EXPECT_TRUE(fs::is_empty(box.tmp.path()));
+    if (!c.queue.empty()) {
+      EXPECT_TRUE(NothingPrinted(document));
+    }
   }
 }
 
@@ -214,4 +253,141 @@ TEST(PrintmodPrints, NoTemporaryFileNoSuccess) {
   EXPECT_FALSE(FileExists(box.cwd / "F_PDF.Txt"));
 }
 
+// A temporary directory that fills up while the job's PDF file is written
+// (a small tmpfs, at several sizes): a status file exists only when a whole
+// job was accepted, and then the PDF that comes out has all its pages; else
+// the listing has a key and no job reached the queue. No temporary file stays.
+TEST(PrintmodPrints, FullTemporaryDirectoryNeverEndsAsSuccess) {
+  if (!TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
+  if (::getuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  const std::string queue(kTestQueue);
+  int accepted = 0, refused = 0;
+  for (int kilobytes : {16, 64, 72, 80, 88, 96, 128, 256, 8192}) {
+    SCOPED_TRACE(std::to_string(kilobytes) + " KB");
+    PrintSandbox box;
+    TempDir small;
+    if (std::system(("mount -t tmpfs -o size=" + std::to_string(kilobytes) + "k tmpfs '" + small.path() + "'")
+                        .c_str()) != 0)
+      GTEST_SKIP() << "cannot mount a tmpfs here";
+    const std::string document = UniqueDocument("fulltmp");
+    WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(1)));
+    const ProgramResult r = box.Run({"/E:" + document + ".txt", "/I:" + queue, "/R:list.txt"},
+                                    {"TMPDIR=" + small.path()});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(fs::is_empty(small.path()));
+    std::system(("umount '" + small.path() + "'").c_str());
+    if (FileExists(box.cwd / "list.RST")) {
+      ++accepted;
+      EXPECT_TRUE(IsDeclarationId(ReadFile(box.cwd / "list.RST")));
+      EXPECT_FALSE(FileExists(box.cwd / "list.txt")) << ReadFile(box.cwd / "list.txt");
+      const std::string pdf = AwaitPdf(document);
+      ASSERT_FALSE(pdf.empty()) << "no PDF of " << document;
+      EXPECT_EQ(PdfInfo(pdf, "Pages:"), "4");
+      fs::remove(pdf);
+    } else {
+      ++refused;
+      EXPECT_FALSE(KeysOfListing(ReadFile(box.cwd / "list.txt")).empty());
+      EXPECT_TRUE(NothingPrinted(document));
+    }
+  }
+  // The sizes reach from too small to enough.
+  EXPECT_GT(accepted, 0);
+  EXPECT_GT(refused, 0);
+}
+
+// The interior sheet's background made about 1.4 MB long: the real one with
+// many short lines added before its end record.
+std::string LargeInteriorBackground(const std::string& real) {
+  std::string wmf = real;
+  constexpr std::size_t kPlaceable = 22;
+  const std::string endRecord("\x03\0\0\0\0\0", 6);
+  if (wmf.size() < kPlaceable + 18 || !wmf.ends_with(endRecord)) return {};
+  wmf.resize(wmf.size() - endRecord.size());
+  const auto word = [](int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; };
+  const auto record = [&](int function, int y, int x) {
+    return word(5) + word(0) + word(function) + word(y) + word(x);
+  };
+  for (int i = 0; i < 70000; ++i) {
+    const int x = 10 + i % 900, y = 1200 + (i / 900) % 600;
+    wmf += record(0x0214, y, x) + record(0x0213, y, x + 3);  // MoveTo, LineTo
+  }
+  wmf += endRecord;
+  const std::size_t words = (wmf.size() - kPlaceable) / 2;
+  for (int i = 0; i < 4; ++i) wmf[kPlaceable + 6 + i] = static_cast<char>((words >> (8 * i)) & 0xFF);
+  return wmf;
+}
+
+// Memory is that of one page, whatever the background and the page count:
+// a large interior background, 25 recipients and three copies (24 pages).
+TEST(PrintmodPrints, PeakMemoryStaysBoundedWithALargeBackground) {
+  if (!TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
+  if (!FileExists("/usr/bin/time")) GTEST_SKIP() << "no /usr/bin/time";
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr long kBoundKb = 1024 * 1024;  // the sanitizer's own memory comes on top
+#else
+  constexpr long kBoundKb = 200 * 1024;
+#endif
+  PrintSandbox box;
+  const std::string background = LargeInteriorBackground(ReadFile(BuiltProgramDir() + "QF84702.WMF"));
+  ASSERT_GT(background.size(), 1400000u);
+  WriteFile(box.prog / "QF84702.WMF", background);
+  const std::string document = UniqueDocument("memory");
+  WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(25)));
+  const std::string peak = box.cwd / "peak.txt";
+  std::vector<std::string> env = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
+                                  "XDG_RUNTIME_DIR=" + box.runtime.path(), "TMPDIR=" + box.tmp.path()};
+  const ProgramResult r = RunProgram("/usr/bin/time",
+                                     {"-f", "%M", "-o", peak, box.Program(), "/E:" + document + ".txt",
+                                      "/I:" + std::string(kTestQueue), "/C:S", "/R:list.txt"},
+                                     box.cwd.path(), 240, env);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(IsDeclarationId(ReadFile(box.cwd / "list.RST"))) << ReadFile(box.cwd / "list.txt");
+  const long kilobytes = std::atol(ReadFile(peak).c_str());
+  EXPECT_GT(kilobytes, 0);
+  EXPECT_LT(kilobytes, kBoundKb);
+  const std::string pdf = AwaitPdf(document);
+  ASSERT_FALSE(pdf.empty()) << "no PDF of " << document;
+  EXPECT_EQ(PdfInfo(pdf, "Pages:"), "24");
+  fs::remove(pdf);
+}
+
+// A font system without fonts (a fontconfig file that names no font
+// directory): the print faces are missing, so nothing prints and the run
+// says why, instead of printing black bars.
+TEST(PrintmodPrints, NoPrintFacesNoPrint) {
+  if (!TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
+  PrintSandbox box;
+  TempDir fonts;
+  WriteFile(fonts / "fonts.conf", "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                  "<fontconfig><cachedir>" + fonts.path() + "</cachedir></fontconfig>\n");
+  const std::string document = UniqueDocument("nofonts");
+  WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(1)));
+  const std::string queue(kTestQueue);
+  const ProgramResult r = box.Run({"/E:" + document + ".txt", "/I:" + queue, "/R:list.txt"},
+                                  {"FONTCONFIG_FILE=" + (fonts / "fonts.conf"), "FONTCONFIG_PATH=" + fonts.path()});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(KeysOfListing(ReadFile(box.cwd / "list.txt")), std::vector<std::string>{"IMPLETR"});
+  EXPECT_FALSE(FileExists(box.cwd / "list.RST"));
+  EXPECT_TRUE(fs::is_empty(box.tmp.path()));
+  EXPECT_TRUE(NothingPrinted(document));
+}
+
+// A stopped queue accepts the job and holds it: the filing went to the
+// printer whole, as lp reports it, so the run is a printed one.
+TEST(PrintmodPrints, AStoppedQueueHoldsTheJobAndTheRunIsPrinted) {
+  if (!TestQueueExists(kHeldQueue)) GTEST_SKIP() << NoTestQueueMessage(kHeldQueue);
+  const std::string queue(kHeldQueue);
+  PrintSandbox box;
+  const std::string document = UniqueDocument("held");
+  WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(1)));
+  const int jobsBefore = JobsOfQueue(queue);
+  const ProgramResult r = box.Run({"/E:" + document + ".txt", "/I:" + queue, "/R:list.txt"}, {});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(IsDeclarationId(ReadFile(box.cwd / "list.RST"))) << ReadFile(box.cwd / "list.txt");
+  EXPECT_EQ(JobsOfQueue(queue), jobsBefore + 1);
+  EXPECT_TRUE(fs::is_empty(box.tmp.path()));
+  CommandOutput("cancel -a " + queue + " 2>/dev/null");
+}
+
 }  // namespace
+

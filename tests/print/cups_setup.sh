@@ -3,7 +3,8 @@
 # which the black-box print tests print (cups-pdf writes each job as a PDF
 # file into the submitting user's ~/PDF), set to A4, and queues that
 # printmod must refuse or that refuse it: one set to Letter, one at 150 dpi,
-# one printing landscape, one that rejects jobs. It needs root and the cups packages;
+# one printing landscape, one that rejects jobs; and one that is stopped
+# (it accepts jobs and holds them). It needs root and the cups packages;
 # without them it says why and does nothing, and the tests that need the
 # queues skip.
 #   bash tests/print/cups_setup.sh [queue]
@@ -44,4 +45,6 @@ add_queue FORM847_LETTER Letter
 add_queue FORM847_150DPI A4 "$ppd" -o Resolution=150dpi
 add_queue FORM847_LANDSCAPE A4 "$ppd" -o orientation-requested-default=4
 add_queue FORM847_REJECT A4 && cupsreject FORM847_REJECT && echo "cups_setup: FORM847_REJECT rejects jobs"
+# A stopped queue: it takes jobs and holds them.
+add_queue FORM847_HELD A4 && cupsdisable FORM847_HELD && echo "cups_setup: FORM847_HELD holds its jobs"
 exit 0

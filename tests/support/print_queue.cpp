@@ -22,6 +22,11 @@ bool TestQueueReady(std::string_view name) {
   return ready;
 }
 
+bool TestQueueExists(std::string_view name) {
+  return CommandOutput("lpstat -p " + std::string(name) + " 2>/dev/null").find("printer " + std::string(name)) !=
+         std::string::npos;
+}
+
 std::string NoTestQueueMessage(std::string_view queue) {
   return "no print queue " + std::string(queue) + ": run tests/print/cups_setup.sh as root to add it";
 }

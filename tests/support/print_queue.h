@@ -6,11 +6,19 @@
 #include <string_view>
 
 inline constexpr std::string_view kTestQueue = "FORM847_PDF";
-// A queue of the same kind set to Letter paper, which printmod refuses.
+// Queues of the same kind that printmod refuses: Letter paper, 150 dpi,
+// landscape; and one that rejects every job (it is not "ready").
 inline constexpr std::string_view kLetterQueue = "FORM847_LETTER";
+inline constexpr std::string_view kLowResolutionQueue = "FORM847_150DPI";
+inline constexpr std::string_view kLandscapeQueue = "FORM847_LANDSCAPE";
+inline constexpr std::string_view kRejectingQueue = "FORM847_REJECT";
+// A stopped queue, which accepts jobs and holds them.
+inline constexpr std::string_view kHeldQueue = "FORM847_HELD";
 
 // True when the queue exists, is enabled and accepts jobs.
 bool TestQueueReady(std::string_view queue = kTestQueue);
+// True when the queue exists.
+bool TestQueueExists(std::string_view queue);
 // Why a run that prints on the queue is skipped.
 std::string NoTestQueueMessage(std::string_view queue = kTestQueue);
 // The environment entry that makes the queue the default printer of a run.
