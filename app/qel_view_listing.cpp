@@ -3,7 +3,6 @@
 // drawn in twips.
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>

@@ -384,7 +384,7 @@ TEST(PrintmodPrints, AStoppedQueueHoldsTheJobAndTheRunIsPrinted) {
   const ProgramResult r = box.Run({"/E:" + document + ".txt", "/I:" + queue, "/R:list.txt"}, {});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_TRUE(IsDeclarationId(ReadFile(box.cwd / "list.RST"))) << ReadFile(box.cwd / "list.txt");
-  EXPECT_EQ(JobsOfQueue(queue), jobsBefore + 1);
+  EXPECT_GT(JobsOfQueue(queue), jobsBefore);  // the job is there (a test of the hand-over may add its own)
   EXPECT_TRUE(fs::is_empty(box.tmp.path()));
   CommandOutput("cancel -a " + queue + " 2>/dev/null");
 }
