@@ -15,6 +15,8 @@
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/signal_cleanup.h"
+#include "print/barcode_source.h"
 #include "print/declaration_id.h"
 #include "print/print_view.h"
 #include "resources/printmod_strings.h"
@@ -147,7 +149,19 @@ bool CQelApp::RunBatchRoad() {
 
   if (!view.m_bErrors) view.ValidateFile();
   if (!view.m_bErrors) {
-    view.WritePdfDataFile();
+    {
+      // The barcode source holds the whole filing: a signal removes it too,
+      // but only the file this run wrote, never one of another run that
+      // stood at the name before (signals wait until it is known).
+      platform::CHeldSignals held;
+      m_barcodeSourceCleanup.Register(barcodeSource);
+      view.WritePdfDataFile();
+      const platform::CHeldFile& made = barcode_source::MadeSourceFile();
+      if (made.IsHeld())
+        m_barcodeSourceCleanup.Claim(made.Device(), made.Inode());
+      else
+        m_barcodeSourceCleanup.Release();
+    }
     // Nothing prints from a barcode source that was not written whole, and
     // only a printed filing gets its declaration id into the status file:
     // after any failure the status file goes at the end of the run.
@@ -155,6 +169,7 @@ bool CQelApp::RunBatchRoad() {
     const std::string& id = view.Job().m_state.m_szDeclarationId;
     if (!view.m_bErrors && (id.size() != declaration_id::kIdLength || !statusFile.Write(id) || !statusFile.Close()))
       view.ReportError("RESULT2");
+    if (!view.m_bErrors) run.KeepStatusFile();
   }
   statusFile.Close();
   run.EndRun();

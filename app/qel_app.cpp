@@ -18,6 +18,7 @@
 #include "engine/format_thousands.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/signal_cleanup.h"
 #include "platform/qt_print/qt_text.h"
 #include "print/barcode_source.h"
 #include "print/compression_library.h"
@@ -50,14 +51,23 @@ bool g_bShowQtMessages = false;
 void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg && !g_bShowQtMessages) return;
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-  if (type == QtFatalMsg) std::_Exit(-1);
+  if (type != QtFatalMsg) return;
+  platform::RemoveRegisteredFiles();  // the private runtime folder, a flag file
+  std::_Exit(-1);
+}
+
+// The command-line road: some argument is a switch.
+bool HasSwitch(const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    if (!arg.empty() && arg.front() == '/') return true;
+  return false;
 }
 
 }  // namespace
 
-CQelApp::CQelApp(std::vector<std::string> args) : CRunCommandLine("printmod", "ERICFMA", 0), m_args(std::move(args)) {
+CQelApp::CQelApp(std::vector<std::string> args)
+    : CRunCommandLine("printmod", "ERICFMA", 0), m_args(std::move(args)), m_quietStart(HasSwitch(m_args)) {
   m_userSeparators = ReadUserSeparators();
-  if (!EnvironmentHasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // A framework that cannot start (no platform, no display connection) ends
   // the process with -1 instead of aborting it.
   qInstallMessageHandler(HandleQtMessage);
@@ -214,5 +224,6 @@ int CQelApp::ExitInstance() {
   // names it: another run in the same directory may have made its own there
   // since, and a data or cover file of that name is never one this run made.
   barcode_source::MadeSourceFile().DeleteIfStillOurs();
+  m_barcodeSourceCleanup.Release();
   return 0;
 }

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/quiet_start.h"
 #include "app/user_separators.h"
 #include "driver/kept_files.h"
 #include "driver/run_command_line.h"
 #include "driver/run_sequence.h"
 #include "engine/engine_host.h"
+#include "platform/signal_cleanup.h"
 
 class CChildFrameImp;
 class CDoc;
@@ -70,6 +72,7 @@ class CQelApp : public CEngineHost, public CRunCommandLine {
   void CloseMainWindow();
 
   std::vector<std::string> m_args;
+  CQuietStart m_quietStart;  // before Qt starts, gone after it
   UserSeparators m_userSeparators;
   std::unique_ptr<QApplication> m_pQtApp;  // declared first: outlives every widget
   std::unique_ptr<CDoc> m_pDocument;
@@ -82,4 +85,6 @@ class CQelApp : public CEngineHost, public CRunCommandLine {
   // The steps of the batch road that checkmod shares; they work on the print
   // view's engine and go with it.
   std::unique_ptr<CRunSequence> m_pRun;
+  // The barcode source, for the signal handler, until the exit deletes it.
+  platform::CCleanupEntry m_barcodeSourceCleanup;
 };

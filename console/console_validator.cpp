@@ -93,6 +93,7 @@ int CConsoleValidator::RunSteps() {
 
   if (!engine.m_bErrors) engine.ValidateFile();
   engine.WriteResultFile(!engine.m_bErrors);
+  if (!engine.m_bErrors) run.KeepStatusFile();
   run.EndRun();
   return 1;
 }

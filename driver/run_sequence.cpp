@@ -8,7 +8,9 @@
 
 CRunSequence::CRunSequence(CFilingEngine& engine, const CRunCommandLine& commandLine, const CKeptFiles& kept,
                            std::function<void(std::string_view)> tellOutsideListing)
-    : m_engine(engine), m_commandLine(commandLine), m_kept(kept), m_tellOutsideListing(std::move(tellOutsideListing)) {}
+    : m_engine(engine), m_commandLine(commandLine), m_kept(kept), m_tellOutsideListing(std::move(tellOutsideListing)) {
+  platform::InstallSignalCleanup();
+}
 
 std::string CRunSequence::ReadOption(int option) {
   std::string value = m_commandLine.OptionValue(option);
@@ -63,16 +65,31 @@ bool CRunSequence::WriteFlagFile(const std::string& named, const std::function<b
   flag = named.empty() ? std::string(kDefaultFlagFile) : named;
   // A flag file that could not be written whole is gone again before the
   // fallback is tried.
-  m_bFlagWritten = platform::WriteWholeFile(flag, kFlagText);
-  if (m_bFlagWritten) return true;
+  if (WriteFlagFileNamed(flag)) return true;
   flag = std::string(kDefaultFlagFile);
   if (clashes(flag) || m_kept.IsKept(flag)) {
     m_engine.ReportError("WIN200");
     return false;
   }
-  m_bFlagWritten = platform::WriteWholeFile(flag, kFlagText);
-  if (!m_bFlagWritten) m_engine.ReportError("ERRBAND");
+  if (!WriteFlagFileNamed(flag)) m_engine.ReportError("ERRBAND");
   return m_bFlagWritten;
+}
+
+bool CRunSequence::WriteFlagFileNamed(const std::string& flag) {
+  // Known to the signal handler before it exists, so that no signal can
+  // leave a caller waiting on it.
+  m_flagCleanup.Register(flag);
+  m_bFlagWritten = platform::WriteWholeFile(flag, kFlagText);
+  if (m_bFlagWritten)
+    m_flagCleanup.Claim();
+  else
+    m_flagCleanup.Release();
+  return m_bFlagWritten;
+}
+
+void CRunSequence::SetStatusFile(std::string status) {
+  m_strStatusFile = std::move(status);
+  m_statusCleanup.Register(m_strStatusFile);
 }
 
 bool CRunSequence::CloseListing() {
@@ -90,6 +107,8 @@ void CRunSequence::EndRun() {
   if (!m_engine.m_bErrors) platform::DeleteFileQuietly(m_engine.m_strErrorFile);
   if (m_engine.m_bErrors && !m_strStatusFile.empty()) platform::DeleteFileQuietly(m_strStatusFile);
   if (m_bFlagWritten) platform::DeleteFileQuietly(m_engine.m_strFlagFile);
+  m_flagCleanup.Release();
+  m_statusCleanup.Release();
 }
 
 void CRunSequence::Abandon(bool outOfMemory) noexcept {

@@ -12,11 +12,14 @@
 #include "driver/kept_files.h"
 #include "driver/run_command_line.h"
 #include "engine/filing_engine.h"
+#include "platform/signal_cleanup.h"
 
 class CRunSequence {
  public:
   // `tellOutsideListing` puts one line where the caller finds it when the
-  // listing itself cannot take a report (standard error).
+  // listing itself cannot take a report (standard error). From here on
+  // SIGTERM, SIGINT and SIGHUP end the run as a failed one: the flag file
+  // and a status file not yet written whole go, the listing stays.
   CRunSequence(CFilingEngine& engine, const CRunCommandLine& commandLine, const CKeptFiles& kept,
                std::function<void(std::string_view)> tellOutsideListing);
 
@@ -60,7 +63,9 @@ class CRunSequence {
 
   // The status file of the run, once the run may delete it: from then on
   // every end that is not a success removes it.
-  void SetStatusFile(std::string status) { m_strStatusFile = std::move(status); }
+  void SetStatusFile(std::string status);
+  // The status file is written whole: a signal from now on leaves it.
+  void KeepStatusFile() { m_statusCleanup.Release(); }
 
   // Closes the listing. A listing that did not take every report fails the
   // run: the error flag is set and one line outside the listing names it.
@@ -78,6 +83,8 @@ class CRunSequence {
   void Abandon(bool outOfMemory) noexcept;
 
  private:
+  bool WriteFlagFileNamed(const std::string& flag);
+
   CFilingEngine& m_engine;
   const CRunCommandLine& m_commandLine;
   const CKeptFiles& m_kept;
@@ -85,4 +92,7 @@ class CRunSequence {
   std::string m_strStatusFile;
   std::string m_strLostListing;  // the listing already told to be incomplete
   bool m_bFlagWritten = false;
+  // The names a signal removes while the run works.
+  platform::CCleanupEntry m_flagCleanup;
+  platform::CCleanupEntry m_statusCleanup;
 };

@@ -17,9 +17,12 @@ std::string TempDirectory() {
   return "/tmp";
 }
 
+void ExportTempDirectory() { ::setenv("TMPDIR", TempDirectory().c_str(), 1); }
+
 CTempFile::~CTempFile() {
   if (m_fd >= 0) ::close(m_fd);
   if (!m_path.empty()) ::unlink(m_path.c_str());
+  m_cleanup.Release();
 }
 
 bool CTempFile::Create(std::string_view prefix) {
@@ -28,10 +31,14 @@ bool CTempFile::Create(std::string_view prefix) {
   std::string name = dir + std::string(prefix) + "XXXXXX";
   std::vector<char> buffer(name.begin(), name.end());
   buffer.push_back('\0');
+  // The name is only known once the file exists: a signal waits until the
+  // handler knows it too.
+  CHeldSignals held;
   const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
   if (fd < 0) return false;
   m_fd = fd;
   m_path = buffer.data();
+  if (m_cleanup.Register(m_path)) m_cleanup.Claim();
   return true;
 }
 

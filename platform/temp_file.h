@@ -1,9 +1,12 @@
 #pragma once
 // A temporary work file whose name nobody can guess or take first: made by
 // mkstemp (mode 0600) in the directory $TMPDIR names, else $TMP, else /tmp,
-// and removed again when the object goes, whatever happened in between.
+// and removed again when the object goes, whatever happened in between, also
+// when a signal ends the run.
 #include <string>
 #include <string_view>
+
+#include "platform/signal_cleanup.h"
 
 namespace platform {
 
@@ -29,9 +32,13 @@ class CTempFile {
  private:
   int m_fd = -1;
   std::string m_path;
+  CCleanupEntry m_cleanup;  // the name, for the signal handler
 };
 
 // The directory temporary files go to.
 std::string TempDirectory();
+// Sets TMPDIR to that directory, so that the libraries of the process (Qt,
+// libcups), which read TMPDIR alone, follow the same rule.
+void ExportTempDirectory();
 
 }  // namespace platform

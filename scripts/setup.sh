@@ -14,6 +14,7 @@ missing=()
 pkgs+=(xvfb x11-utils)  # a display for printmod's interactive shell in tests: xvfb-run, xwininfo
 pkgs+=(qt6-translations-l10n)  # Qt's own dialogs of printmod's shell (file, print) in Spanish
 pkgs+=(libx11-dev)  # the lock-key panes of printmod's status bar read the keyboard's indicators
+pkgs+=(libfontconfig-dev)  # printmod starts fontconfig itself, before Qt, with its complaints kept off standard error
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done

@@ -42,6 +42,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/support/descriptor_path.h"
+
 namespace {
 
 using ReadFunction = ssize_t (*)(int, void*, size_t);
@@ -55,17 +57,6 @@ bool g_removed = false;
 off_t g_lastRemoveRead = 0;
 long g_fullDiskBytes = 0;  // taken by the full disk so far
 long g_killFileBytes = 0;  // written to the file of a killed run so far
-
-// Puts the path an open descriptor names into `path`; false when it names none.
-bool PathOf(int fd, char (&path)[4096]) {
-  if (fd < 0) return false;
-  char link[64];
-  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-  const ssize_t n = ::readlink(link, path, sizeof path - 1);
-  if (n <= 0) return false;
-  path[n] = '\0';
-  return true;
-}
 
 bool IsOnTheFullDisk(int fd) {
   const char* full = std::getenv("FORM847_FULL_DISK");
