@@ -2,26 +2,9 @@
 
 #include <unistd.h>
 
-#include <climits>
-#include <cstring>
 #include <string_view>
 
 namespace qt_print {
-
-namespace {
-
-char g_spoolPath[PATH_MAX] = "";
-
-void Publish(const std::string& path) {
-  if (path.size() >= sizeof g_spoolPath) return;
-  std::memcpy(g_spoolPath, path.c_str(), path.size() + 1);
-}
-
-void Unpublish() { g_spoolPath[0] = '\0'; }
-
-}  // namespace
-
-const char* CurrentSpoolFile() { return g_spoolPath; }
 
 PdfSpoolFile::~PdfSpoolFile() { Remove(); }
 
@@ -29,7 +12,6 @@ bool PdfSpoolFile::Create() {
   Remove();
   auto file = std::make_unique<platform::CTempFile>();
   if (!file->Create("form847-print-")) return false;
-  Publish(file->Path());
   device_.Attach(file->Descriptor());
   device_.open(QIODevice::WriteOnly);
   file_ = std::move(file);
@@ -69,7 +51,6 @@ void PdfSpoolFile::Remove() {
   device_.close();
   device_.Attach(-1);
   file_.reset();  // the temporary file unlinks itself
-  Unpublish();
 }
 
 }  // namespace qt_print

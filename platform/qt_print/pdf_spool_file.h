@@ -33,6 +33,9 @@ class PdfSpoolFile {
   // Deletes the file (when there is one).
   void Remove();
 
+  // The spool file's path, "" while there is none.
+  std::string Path() const { return file_ ? file_->Path() : std::string(); }
+
  private:
   bool EndsInTrailer() const;
 
@@ -40,10 +43,5 @@ class PdfSpoolFile {
   CheckedFdDevice device_;
   int readFd_ = -1;
 };
-
-// The path of the spool file that exists now, "" when there is none, so that
-// a clean-up on a signal can remove it. A fixed buffer, safe to read from a
-// signal handler.
-const char* CurrentSpoolFile();
 
 }  // namespace qt_print

@@ -34,7 +34,7 @@ TEST(PdfSpoolFile, OnlyAWholeDocumentIsKeptForTheHandOver) {
     SCOPED_TRACE(c.name);
     qt_print::PdfSpoolFile spool;
     ASSERT_TRUE(spool.Create());
-    const std::string path = qt_print::CurrentSpoolFile();
+    const std::string path = spool.Path();
     EXPECT_TRUE(path.starts_with(tmp.path())) << path;
     spool.Device()->write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
     EXPECT_EQ(spool.Finish(), c.whole);
@@ -46,7 +46,7 @@ TEST(PdfSpoolFile, OnlyAWholeDocumentIsKeptForTheHandOver) {
     }
     spool.Remove();
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_STREQ(qt_print::CurrentSpoolFile(), "");
+    EXPECT_EQ(spool.Path(), "");
   }
   ::unsetenv("TMPDIR");
 }
@@ -68,7 +68,7 @@ TEST(PdfSpoolFile, NoTemporaryDirectoryNoFile) {
   ::setenv("TMPDIR", (tmp.path() + "missing").c_str(), 1);
   qt_print::PdfSpoolFile spool;
   EXPECT_FALSE(spool.Create());
-  EXPECT_STREQ(qt_print::CurrentSpoolFile(), "");
+  EXPECT_EQ(spool.Path(), "");
   ::unsetenv("TMPDIR");
 }
 
