@@ -119,32 +119,23 @@ ratio() {
     "${figures[4]}"
 }
 
-findings() {
-  local recipients=${1:-100000} runs=11
-  python3 bench/make_filing.py "$recipients" "$work/clean.txt"
-  python3 bench/make_filing.py "$recipients" --findings 3 "$work/findings.txt"
+# against_clean RECIPIENTS WHAT "CLEAN OPTIONS" "FINDINGS OPTIONS": checkmod
+# on a filing with findings against the clean one, both of make_filing.py
+# with the options given; WHAT names the findings in the line printed.
+against_clean() {
+  local recipients=$1 what=$2 runs=11
+  # shellcheck disable=SC2086  # the options are words
+  python3 bench/make_filing.py "$recipients" $3 "$work/clean.txt"
+  # shellcheck disable=SC2086
+  python3 bench/make_filing.py "$recipients" $4 "$work/findings.txt"
   "$build/bin/read_floor" "$work/clean.txt" >/dev/null
   "$build/bin/read_floor" "$work/findings.txt" >/dev/null
   first() { "$build/bin/checkmod" "/E:$work/clean.txt" "/R:$work/list.txt"; }
   second() { "$build/bin/checkmod" "/E:$work/findings.txt" "/R:$work/list.txt"; }
   local figures
   read -r -a figures <<<"$(rounds "$runs" first second)"
-  printf '%s recipients, %d runs each: clean %.3f s, three findings each %.3f s (%s), ratio %.2f\n' "$recipients" \
-    "$runs" "${figures[0]}" "${figures[1]}" "$(cat "$work/2.outcome")" "${figures[2]}"
-}
-
-varied_findings() {
-  local recipients=${1:-1000000} runs=11
-  python3 bench/make_filing.py "$recipients" --varied "$work/clean.txt"
-  python3 bench/make_filing.py "$recipients" --varied --findings-share 10 "$work/findings.txt"
-  "$build/bin/read_floor" "$work/clean.txt" >/dev/null
-  "$build/bin/read_floor" "$work/findings.txt" >/dev/null
-  first() { "$build/bin/checkmod" "/E:$work/clean.txt" "/R:$work/list.txt"; }
-  second() { "$build/bin/checkmod" "/E:$work/findings.txt" "/R:$work/list.txt"; }
-  local figures
-  read -r -a figures <<<"$(rounds "$runs" first second)"
-  printf '%s varied recipients, %d runs each: clean %.3f s, 10 %% with findings %.3f s (%s), ratio %.2f\n' \
-    "$recipients" "$runs" "${figures[0]}" "${figures[1]}" "$(cat "$work/2.outcome")" "${figures[2]}"
+  printf '%s recipients, %d runs each: clean %.3f s, %s %.3f s (%s), ratio %.2f\n' "$recipients" "$runs" \
+    "${figures[0]}" "$what" "${figures[1]}" "$(cat "$work/2.outcome")" "${figures[2]}"
 }
 
 case "${1:-}" in
@@ -153,11 +144,11 @@ case "${1:-}" in
     exit
     ;;
   findings)
-    findings "${2:-}"
+    against_clean "${2:-100000}" "three findings each" "" "--findings 3"
     exit
     ;;
   varied-findings)
-    varied_findings "${2:-}"
+    against_clean "${2:-1000000}" "varied, 10 % with findings" "--varied" "--varied --findings-share 10"
     exit
     ;;
 esac

@@ -194,8 +194,9 @@ TEST_F(DeclarantTotals, EndOfFileEndsTheSums) {
 }
 
 // A presenter and `declarants` declarants, each declaring two recipients
-// and followed by one; the last recipient has a field finding.
-std::string WrongTotals(int declarants) {
+// and followed by one; the last recipient has a field finding, or names
+// another year than its declarant.
+std::string WrongTotals(int declarants, bool otherYear = false) {
   std::string presenter = PresenterRecord();
   Put(presenter, 110, Digits(declarants, 5));
   Put(presenter, 115, Digits(declarants, 9));
@@ -204,7 +205,10 @@ std::string WrongTotals(int declarants) {
   std::string bytes = presenter + "\r\n";
   bytes.reserve(static_cast<std::size_t>(2 * declarants + 1) * 252);
   for (int i = 0; i < declarants; ++i) bytes += declarant + "\r\n" + recipient + "\r\n";
-  bytes[bytes.size() - 3] = 'X';
+  if (otherYear)
+    bytes.replace(bytes.size() - 252 + 4, 4, "2004");
+  else
+    bytes[bytes.size() - 3] = 'X';
   return bytes;
 }
 
@@ -217,8 +221,9 @@ TEST_F(WholeFilePaths, TotalsOfManyDeclarantsAllListed) {
     std::string expected;
     for (int i = 0; i < declarants; ++i) expected += EchoLine("TOTPER");
     expected += Digits(2 * declarants + 1, 6) + " 12345678Z PEREZ MARTIN ANA" + std::string(25, ' ') + "(B12345674)\r\n";
-    expected += EchoEntry("24801");
-    ExpectSameLong(Listing(WrongTotals(declarants)), expected);
+    ExpectSameLong(Listing(WrongTotals(declarants)), expected + EchoEntry("24801"));
+    // A recipient of another declarant ends the run after the totals.
+    ExpectSameLong(Listing(WrongTotals(declarants, true)), expected + EchoEntry("20010I"));
   }
 }
 
