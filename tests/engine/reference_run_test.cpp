@@ -161,6 +161,7 @@ TEST_F(Differential, TableOfFilings) {
       {"an end-of-file byte after the last record", "", cleanBytes + "\x1A"},
       {"a byte after the end-of-file byte", "90022", cleanBytes + "\x1A" + "x"},
       {"no last line end", "90023", cleanBytes.substr(0, cleanBytes.size() - 2)},
+      {"one record without line end", "T1ST2", clean[0]},
       {"recipient first", "T2ST1", with([](auto& r) { std::swap(r[0], r[1]); })},
       {"ends with the declarant", "INDCM1", with([&](auto& r) { r.push_back(clean[0]); })},
       {"declarant after declarant", "WIN120", with([&](auto& r) { r.insert(r.begin(), clean[0]); })},
@@ -169,6 +170,17 @@ TEST_F(Differential, TableOfFilings) {
       {"presenter", "T0ST1A", with([](auto& r) { r.insert(r.begin(), PresenterRecord()); })},
       {"two declarants", "INDCM1", Bytes(twoDeclarants)},
       {"presenter and two declarants", "", Bytes(presented)},
+      {"presenter, second declarant's totals off", "IMPPER", [&] {
+         std::vector<std::string> r = presented;
+         Put(r[5], 146, "999999999999999");
+         r[6][249] = 'X';
+         return Bytes(r);
+       }()},
+      {"presenter counts one declarant", "01501C", [&] {
+         std::vector<std::string> r = presented;
+         Put(r[0], 110, "00001");
+         return Bytes(r);
+       }()},
       {"recipient of another declarant", "20010I", with([](auto& r) { Put(r[3], 5, "2004"); })},
       {"findings in every record", "24801", with([](auto& r) {
          for (std::string& record : r) record[249] = 'X';
