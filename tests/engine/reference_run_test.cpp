@@ -286,11 +286,13 @@ class Mutator {
     const std::size_t* field = presenter ? presenterFields[Index(2)] : fields[Index(3)];
     const std::int64_t deltas[] = {1, -1, 100, -100, 101, -101, 1000000};
     const std::int64_t delta = deltas[Index(std::size(deltas))];
-    std::int64_t value = std::stoll(record.substr(field[0] - 1, field[1])) + delta;
+    // A field that an earlier change left without its digits counts as 0.
+    const std::string text = record.substr(field[0] - 1, field[1]);
+    const bool digits = text.find_first_not_of("0123456789") == std::string::npos;
+    std::int64_t value = (digits ? std::stoll(text) : 0) + delta;
     if (value < 0) value = -value;
-    const std::string digits = std::to_string(value);
-    if (digits.size() <= field[1])
-      Put(record, field[0], std::string(field[1] - digits.size(), '0') + digits);
+    const std::string number = std::to_string(value);
+    if (number.size() <= field[1]) Put(record, field[0], std::string(field[1] - number.size(), '0') + number);
     if (g.Below(0, 8) == 0) Put(record, field[0], std::string(field[1], g.OneOf(" A")));
     label += " count at column " + std::to_string(field[0]) + ";";
   }
