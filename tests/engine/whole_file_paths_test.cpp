@@ -21,15 +21,18 @@
 
 namespace {
 
-// An engine whose run has a cover check that finds nothing: the record
-// pass's findings are then held back until the passes before them are known.
+// An engine whose run has a cover check that finds nothing, as the print
+// program's with a cover file: the record pass's findings are held back until
+// the passes before them are known. ChecksCover tells an engine that holds
+// them back only on that road; one that always does has no such question,
+// so neither is marked as an override.
 class CoverCheckedEngine : public CFilingEngine {
  public:
   using CFilingEngine::CFilingEngine;
 
  protected:
-  bool CheckCover() override { return true; }
-  bool ChecksCover() const override { return true; }
+  bool CheckCover() { return true; }
+  bool ChecksCover() const { return true; }
 };
 
 class WholeFilePaths : public ::testing::Test {
