@@ -157,6 +157,7 @@ TEST_F(Differential, TableOfFilings) {
       {"empty", "90027", ""},
       {"one short line", "ERRTAM", cleanBytes.substr(0, 252 + 100) + "\r\n" + cleanBytes.substr(252 + 252)},
       {"LF only", "ERRTAM", clean[0] + "\n" + clean[1] + "\n"},
+      {"one long line", "ERRTAM", cleanBytes.substr(0, 252 + 100) + "x" + cleanBytes.substr(252 + 100)},
       {"a tab", "90022", with([](auto& r) { r[2][40] = '\t'; })},
       {"an end-of-file byte after the last record", "", cleanBytes + "\x1A"},
       {"a byte after the end-of-file byte", "90022", cleanBytes + "\x1A" + "x"},
