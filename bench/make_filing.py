@@ -113,10 +113,10 @@ CIF_CONTROL_LETTERS = "JABCDEFGHI"
 VARIED_FAULTS = [
     lambda r, g: put(r, 250, "X"),                                   # a count field not a digit
     lambda r, g: put(r, 76, "99"),                                   # a province not in its table
-    lambda r, g: put(r, 26, "A" if r[25] != "A" else "B"),          # a wrong check letter
-    lambda r, g: put(r, 60, "1"),                                    # a digit in the name
+    lambda r, g: put(r, 18, "00000000T"),                            # an identity number never issued
+    lambda r, g: put(r, 78, "Z"),                                    # a key letter not in its table
     lambda r, g: put(r, 148, "2006"),                                # an accrual year after the filing year
-    lambda r, g: put(r, 223, "9"),                                   # a count where none is taken
+    lambda r, g: put(r, 36, " " * 40),                               # no name
 ]
 
 
