@@ -37,7 +37,6 @@ const char* RoadName(Road road) {
 struct Outcome {
   std::string listing;
   bool errors = false;
-  bool operator==(const Outcome&) const = default;
 };
 
 class Differential : public ::testing::Test {
@@ -71,7 +70,6 @@ class Differential : public ::testing::Test {
     return out;
   }
 
-  // Both runs on the bytes; true when they agree.
   // Both runs on the bytes: the reference run's outcome, after checking
   // that the engine's is the same.
   Outcome Same(Road road, const std::string& bytes, const std::string& label) {
@@ -127,23 +125,21 @@ std::vector<std::string> PresentedFiling(int declarants, int recipientsEach, std
   return records;
 }
 
-std::string Bytes(const std::vector<std::string>& records) { return FilingBytes(records); }
-
 TEST_F(Differential, VariedFilingsAreCleanOnEveryRoad) {
   for (Road road : {Road::kConsole, Road::kInteractive, Road::kBatch}) {
-    const Outcome engine = Run(road, Bytes(VariedFiling(road == Road::kBatch ? 25 : 400, 1)), false);
+    const Outcome engine = Run(road, FilingBytes(VariedFiling(road == Road::kBatch ? 25 : 400, 1)), false);
     EXPECT_EQ(engine.listing, "") << RoadName(road);
   }
-  EXPECT_EQ(Run(Road::kInteractive, Bytes(PresentedFiling(3, 20, 2)), false).listing, "");
+  EXPECT_EQ(Run(Road::kInteractive, FilingBytes(PresentedFiling(3, 20, 2)), false).listing, "");
 }
 
 TEST_F(Differential, TableOfFilings) {
   const std::vector<std::string> clean = VariedFiling(6, 3);
-  const std::string cleanBytes = Bytes(clean);
+  const std::string cleanBytes = FilingBytes(clean);
   auto with = [&](auto change) {
     std::vector<std::string> records = clean;
     change(records);
-    return Bytes(records);
+    return FilingBytes(records);
   };
   std::vector<std::string> twoDeclarants = clean;
   twoDeclarants.insert(twoDeclarants.end(), clean.begin(), clean.end());
@@ -169,18 +165,18 @@ TEST_F(Differential, TableOfFilings) {
       {"type 3", "TIPERR", with([](auto& r) { r[3][0] = '3'; })},
       {"series 000", "10901C", with([](auto& r) { Put(r[0], 108, "000"); })},
       {"presenter", "T0ST1A", with([](auto& r) { r.insert(r.begin(), PresenterRecord()); })},
-      {"two declarants", "INDCM1", Bytes(twoDeclarants)},
-      {"presenter and two declarants", "", Bytes(presented)},
+      {"two declarants", "INDCM1", FilingBytes(twoDeclarants)},
+      {"presenter and two declarants", "", FilingBytes(presented)},
       {"presenter, second declarant's totals off", "IMPPER", [&] {
          std::vector<std::string> r = presented;
          Put(r[5], 146, "999999999999999");
          r[6][249] = 'X';
-         return Bytes(r);
+         return FilingBytes(r);
        }()},
       {"presenter counts one declarant", "01501C", [&] {
          std::vector<std::string> r = presented;
          Put(r[0], 110, "00001");
-         return Bytes(r);
+         return FilingBytes(r);
        }()},
       {"recipient of another declarant", "20010I", with([](auto& r) { Put(r[3], 5, "2004"); })},
       {"findings in every record", "24801", with([](auto& r) {
