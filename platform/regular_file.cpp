@@ -40,7 +40,11 @@ int CreateNew(CFileCalls& calls, const std::string& path, int flags, unsigned mo
         errno = EINVAL;
         return -1;
       }
-      if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return -1;
+      // A name another process removed meanwhile is simply absent now.
+      if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == ENOENT && attempt < kAttempts) continue;
+        return -1;
+      }
       if (calls.Unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
     } else if (errno != ENOENT) {
       return -1;
