@@ -43,16 +43,7 @@ NifClass CRecordCheck::NifClassOf(int n) const {
   const std::uint64_t bit = std::uint64_t{1} << n;
   const std::size_t i = static_cast<std::size_t>(n);
   if (!(m_classesRead & bit)) {
-    const std::string_view id = Field(n);
-    LastNif& last = m_lastNifs[i];
-    if (id.size() > last.id.size()) {
-      m_classes[i] = ClassifyNif(id);
-    } else if (id.size() == last.length && byte_words::Same(id.data(), last.id.data(), id.size())) {
-      m_classes[i] = last.nifClass;
-    } else {
-      m_classes[i] = last.nifClass = ClassifyNif(id);
-      last.length = id.copy(last.id.data(), last.id.size());
-    }
+    m_classes[i] = ClassifyNif(Field(n));
     m_classesRead |= bit;
   }
   return m_classes[i];

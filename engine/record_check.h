@@ -47,17 +47,8 @@ class CRecordCheck {
   // record the rules checked before; every field unless told, for each
   // record read. Rules whose fields are all the same find what they found
   // then.
-  void KnowChangedFields(std::uint64_t fields) {
-    m_changedFields = fields;
-    m_changesKnown = true;
-  }
+  void KnowChangedFields(std::uint64_t fields) { m_changedFields = fields; }
   std::uint64_t ChangedFields() const { return m_changedFields; }
-  // True unless the first column of field n is known to hold what it held
-  // on the record before (the column scan's comparison, when told).
-  bool FirstColumnMayDiffer(int n) const {
-    if (!m_changesKnown || n < 1 || static_cast<std::size_t>(n) > m_arrFields.GetSize()) return true;
-    return m_refused.ColumnChanged(static_cast<std::size_t>(m_arrFields[static_cast<std::size_t>(n - 1)].m_nStart));
-  }
   // Field n (from 1) of m_strRecord; fewer characters where the record ends
   // sooner. GetField answers false, with an empty text, when there is no
   // field n.
@@ -122,7 +113,6 @@ class CRecordCheck {
   void ForgetReadings() {
     m_numbersRead = m_classesRead = m_signedRead = 0;
     m_changedFields = ~std::uint64_t{0};
-    m_changesKnown = false;
   }
   // Reads the columns of m_strRecord and forgets the last record's readings.
   void ReadRecord(const std::uint8_t* admits) {
@@ -191,15 +181,6 @@ class CRecordCheck {
   mutable std::uint64_t m_signedRead = 0;
   mutable std::uint64_t m_classesRead = 0;
   std::uint64_t m_changedFields = ~std::uint64_t{0};
-  bool m_changesKnown = false;
-  // The last tax id classified for each field and its class, kept from record
-  // to record: the declarant's tax id repeats in every recipient.
-  struct LastNif {
-    std::array<char, 16> id{};
-    std::size_t length = 0;
-    NifClass nifClass = 0;
-  };
-  mutable std::array<LastNif, kMostFields> m_lastNifs;
 };
 
 class CPresenterCheck : public CRecordCheck {
@@ -221,17 +202,16 @@ class CRecipientCheck : public CRecordCheck {
   explicit CRecipientCheck(CFilingEngine& engine) : CRecordCheck(engine, "2") {}
   bool CheckRules(KeyList& keys) override;
   void DefineFields() override;
-  // The host's filing year as a number, read once.
+  // The host's filing year as a number.
   std::int64_t FilingYear() const;
 
  private:
-  // What a group of rules found on the record before, for a record whose
-  // fields the group reads are the same.
+  // What each group of rules found on the record before, by its place in
+  // the order they run; `reusable` unless the group read a field it does not
+  // declare, or found nothing yet.
   struct RulesFound {
-    bool known = false;
-    std::uint64_t reads = 0;  // the fields the group read then
+    bool reusable = false;
     KeyList keys;
   };
-  mutable std::int64_t m_filingYear = -1;
-  std::array<RulesFound, 12> m_found;
+  std::vector<RulesFound> m_found;
 };

@@ -242,8 +242,6 @@ bool CRecordCheckSet::CheckSubkey(const TypePlan& plan, FieldPlan& field, std::s
   const std::string_view own = checker.Field(field.n);
   const std::size_t length = letter + own.copy(withKeyLetter.data() + letter, withKeyLetter.size() - letter);
   const std::string_view value(withKeyLetter.data(), length);
-  // These steps depend on the subkey and its key letter alone.
-  if (field.passedWithKeyLetter.Holds(value)) return false;
   bool failed = false;
   auto report = [&](std::string_view code) {
     ReportFieldKey(m_engine, header, record[0], field.n, code);
@@ -257,7 +255,6 @@ bool CRecordCheckSet::CheckSubkey(const TypePlan& plan, FieldPlan& field, std::s
   if ((HasText(def.m_strMin) || HasText(def.m_strMax)) && checker.CheckRange(value, def) != 1)
     report(kTableOrRangeCode);
   if (def.m_bMandatory && checker.CheckMandatory(value, def) != 1) report(kMandatoryCode);
-  if (!failed) field.passedWithKeyLetter.Keep(value);
   return failed;
 }
 

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/byte_words.h"
 #include "engine/record_check.h"
 #include "engine/record_format_scan.h"
 #include "engine/type_letters.h"
@@ -61,24 +60,6 @@ class CRecordCheckSet {
     std::array<Slot, 64> m_slots{};
   };
 
-  // The last value of the subkey whose steps all passed, its key letter in
-  // front: those steps read the key letter too.
-  class CPassedValue {
-   public:
-    bool Holds(std::string_view value) const {
-      return value.size() == m_length && byte_words::Same(value.data(), m_bytes.data(), value.size());
-    }
-    void Keep(std::string_view value) {
-      if (value.size() > m_bytes.size()) return;
-      m_length = value.copy(m_bytes.data(), m_bytes.size());
-    }
-
-   private:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::array<char, 16> m_bytes{};
-    std::size_t m_length = kNone;
-  };
-
   // One field and what its steps need.
   struct FieldPlan {
     int n;
@@ -91,7 +72,6 @@ class CRecordCheckSet {
     int nifMask;                // tax-id classes of a special check that names them, or -1
     std::string_view fixed;     // the fixed value
     CTableAnswers tableAnswers;
-    CPassedValue passedWithKeyLetter;  // of the subkey
   };
 
   // One step of a field, in the order the steps of a record run.
