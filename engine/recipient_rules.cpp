@@ -27,10 +27,11 @@ Readings ReadRecipient(const CRecipientCheck& check) {
   r.kind = ReadSignedAmount(check.Field(kKindValue));
   r.moneyZeros = check.IsZeros(r.money.digits);
   r.kindZeros = check.IsZeros(r.kind.digits);
-  r.moneyValue = check.SignedValue(kMoneyAmount);
-  r.kindValue = check.SignedValue(kKindValue);
-  r.withholding = check.Number(kWithholding);
-  r.paidOnAccount = check.Number(kKindPaidOnAccount);
+  const RecipientAmounts& known = check.Amounts();
+  r.moneyValue = known.known ? known.money : check.SignedValue(kMoneyAmount);
+  r.kindValue = known.known ? known.kind : check.SignedValue(kKindValue);
+  r.withholding = known.known ? known.moneyWithholding : check.Number(kWithholding);
+  r.paidOnAccount = known.known ? known.kindWithholding : check.Number(kKindPaidOnAccount);
   r.passedOn = check.Number(kKindPassedOn);
   r.filingYear = check.FilingYear();
   return r;
@@ -59,6 +60,7 @@ bool CRecipientCheck::CheckRules(KeyList& keys) {
   using namespace recipient_rules;
   keys.clear();
   const Readings r = ReadRecipient(*this);
+  m_amounts.known = false;  // told for one record
   const FieldSet changed = ChangedFields();
   const std::span<const RuleGroup* const> groups = RecipientRuleGroups();
   m_found.resize(groups.size());

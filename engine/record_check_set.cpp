@@ -17,10 +17,6 @@ namespace {
 constexpr int kLenientFirstField = 33;
 constexpr int kLenientLastField = 37;
 
-// The recipient's signed amounts, each followed by its withholding.
-constexpr int kMoneyAmountField = 11;
-constexpr int kKindValueField = 13;
-
 // Check codes of the per-field keys.
 constexpr std::string_view kValueCode = "01";
 constexpr std::string_view kTableOrRangeCode = "01C";
@@ -342,12 +338,7 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts
   // by the column scan: a field fails when one of its columns was refused.
   const bool scanned = plan->formats.RecordLength() != 0 && record.size() == plan->formats.RecordLength();
   checker.BeginRecord(record, scanned ? plan->formats.Admits() : nullptr);
-  if (amounts.known && plan == &m_plans[2]) {
-    checker.KnowSignedValue(kMoneyAmountField, amounts.money);
-    checker.KnowSignedValue(kKindValueField, amounts.kind);
-    checker.KnowNumber(kMoneyAmountField + 1, amounts.moneyWithholding);
-    checker.KnowNumber(kKindValueField + 1, amounts.kindWithholding);
-  }
+  if (plan == &m_plans[2]) m_recipient.KnowAmounts(amounts);
 
   bool reported;
   std::uint64_t passed = 0;

@@ -37,11 +37,7 @@ class CRecordCheckSet {
   bool ValidateRecord(std::string_view record) { return ValidateRecord(record, {}); }
   // The same for a record some of whose numbers the caller has read already:
   // the amounts of a recipient that the count pass sums.
-  struct KnownAmounts {
-    bool known = false;
-    std::int64_t money = 0, kind = 0;                        // fields 11 and 13, signed
-    std::int64_t moneyWithholding = 0, kindWithholding = 0;  // fields 12 and 14
-  };
+  using KnownAmounts = RecipientAmounts;
   bool ValidateRecord(std::string_view record, const KnownAmounts& amounts);
 
  private:
