@@ -101,14 +101,6 @@ std::string* CErrorListing::PendingOpening(const std::string& path) {
   return m_bLost ? nullptr : &m_pending;
 }
 
-bool CErrorListing::Append(const std::string& path, std::string_view bytes) {
-  std::string* pending = Pending(path);
-  if (!pending) return false;
-  *pending += bytes;
-  Appended();
-  return !m_bLost;
-}
-
 void CErrorListing::Flush() {
   if (!m_pending.empty() && !m_file.Write(m_pending)) m_bLost = true;
   m_pending.clear();

@@ -85,11 +85,8 @@ class CErrorListing {
   CErrorListing(const CErrorListing&) = delete;
   CErrorListing& operator=(const CErrorListing&) = delete;
 
-  // Appends bytes to the listing at `path`; false when it cannot be opened
-  // or a write to it failed.
-  bool Append(const std::string& path, std::string_view bytes);
-  // The same in two steps: the bytes that the listing at `path` will take,
-  // to append to (null when it takes nothing), then Appended once they are.
+  // The bytes that the listing at `path` will take, to append to (null when
+  // it cannot be opened or a write to it failed), then Appended once they are.
   std::string* Pending(const std::string& path) {
     // The same listing as before, open and taking bytes: the usual case.
     if (m_file.IsOpen() && !m_bLost && path == m_strPath) return &m_pending;

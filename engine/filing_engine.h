@@ -99,6 +99,8 @@ class CFilingEngine {
   bool ReadFailed();
   // Positions the data file; a failure reports "DAT001" and answers false.
   bool Reposition(std::int64_t offset);
+  // ValidateFile once the data file is open.
+  void ValidateOpenFile();
   struct SweepFindings;
   // Reads the file once for every pass and keeps what each found, the
   // record pass's findings held back.

@@ -1,5 +1,7 @@
 #include "engine/message_file.h"
 
+#include <new>
+
 #include "platform/command_line.h"
 #include "platform/text_reader.h"
 
@@ -14,7 +16,8 @@ void CMessageFile::Load() {
   // that runs out on the way leaves it to be read again.
   m_texts.clear();
   CTextReader reader;
-  if (!reader.Open(m_strPath)) {
+  if (!reader.Open(m_strPath, kReadBlock)) {
+    if (reader.OutOfMemory()) throw std::bad_alloc();  // not a missing file
     m_bLoaded = true;
     return;
   }

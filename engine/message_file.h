@@ -26,6 +26,9 @@ class CMessageFile {
  private:
   void Load();
 
+  // The file is small: read in small blocks, it needs little memory.
+  static constexpr std::size_t kReadBlock = 1 << 14;
+
   // A key of the file is at most seven characters: its bytes and its length
   // packed in one word, so that a lookup builds no string.
   static constexpr std::size_t kKeyLength = 7;

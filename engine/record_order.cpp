@@ -7,11 +7,11 @@
 #include "engine/byte_words.h"
 #include "engine/filing_engine.h"
 #include "engine/record_layout.h"
+#include "engine/whole_file_fields.h"
 
 namespace {
+using namespace whole_file;
 constexpr int kBatchRecipientLimit = 25;
-constexpr int kFormField = 2;
-constexpr int kDeclarationIdField = 9;
 constexpr std::size_t kSeriesLength = 3;
 }  // namespace
 
@@ -31,7 +31,7 @@ const char* CFilingEngine::OrderStep(std::string_view record, char previous) {
     case '1':
       if (previous == '1') return "WIN120";
       if (++m_nDeclarants > 1 && m_nPresenters == 0) return "INDCM1";
-      if (FieldText(record, kDeclarantFields, kDeclarationIdField).substr(0, kSeriesLength) != Host().Series())
+      if (FieldText(record, kDeclarantFields, kDeclarationId).substr(0, kSeriesLength) != Host().Series())
         return "10901C";
       return nullptr;
     case '2':

@@ -94,9 +94,23 @@ void CFilingEngine::ValidateFile() {
 
   // Open to the end of the run: every pass reads this one opening.
   if (!m_fileData.Open(m_strDataFile)) {
-    ReportError("90006");
+    ReportError(m_fileData.OutOfMemory() ? "90011" : "90006");
     return;
   }
+  try {
+    ValidateOpenFile();
+  } catch (...) {
+    // Whatever broke the run off (memory that ran out): what it held is let
+    // go before the driver reports it.
+    m_pFindings = &m_listing;
+    m_held.Clear();
+    m_fileData.Close();
+    throw;
+  }
+  m_fileData.Close();
+}
+
+void CFilingEngine::ValidateOpenFile() {
   CRecordCheckSet checkSet(*this);
   SweepFindings found;
   found.presenters = m_nPresenters;
@@ -106,16 +120,9 @@ void CFilingEngine::ValidateFile() {
   found.declarantNif = m_szDeclarantNif;
   m_nPresenters = m_nDeclarants = m_nRecipients = 0;
   m_held.Clear();
-  {
-    // The record pass's findings are held while the file is read; whatever
-    // ends the read, later findings go to the listing again.
-    struct Holding {
-      CFilingEngine& engine;
-      ~Holding() { engine.m_pFindings = &engine.m_listing; }
-    } holding{*this};
-    m_pFindings = &m_held;
-    Sweep(m_fileData.Blocks(), checkSet, found);
-  }
+  m_pFindings = &m_held;  // while the file is read
+  Sweep(m_fileData.Blocks(), checkSet, found);
+  m_pFindings = &m_listing;
   ReportSweep(checkSet, found);
   if (!found.orderRan) {
     m_nPresenters = found.presenters;
@@ -124,7 +131,6 @@ void CFilingEngine::ValidateFile() {
     m_strModel = found.model;
   }
   m_held.Clear();
-  m_fileData.Close();
 }
 
 void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFindings& found) {

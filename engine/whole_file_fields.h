@@ -10,7 +10,6 @@
 namespace whole_file {
 
 enum : int {
-  kTypeField = 1,
   kFormField = 2,
   kDeclarantNifField = 4,  // the declarant's tax id, in all three types
   // A presenter record.

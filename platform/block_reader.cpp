@@ -28,6 +28,10 @@ bool CBlockReader::Open(const std::string& path) {
 void CBlockReader::Close() {
   if (m_fd >= 0) ::close(m_fd);
   m_fd = -1;
+  // The buffer goes with the file: a run that ran out of memory has it
+  // back for its report.
+  m_buf.reset();
+  m_capacity = 0;
 }
 
 bool CBlockReader::Allocate(std::size_t size) {

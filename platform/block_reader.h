@@ -22,6 +22,7 @@ class CBlockReader {
   // a FIFO) is refused without blocking. The buffer is not allocated yet.
   bool Open(const std::string& path);
   bool IsOpen() const { return m_fd >= 0; }
+  // Closes the file and frees the buffer.
   void Close();
   // The file's length when it was opened.
   std::int64_t Length() const { return m_length; }
@@ -29,7 +30,8 @@ class CBlockReader {
   // Allocates the buffer: `size` bytes rounded up to whole pages, and before
   // them one page that is never read into, where a caller may keep the end
   // of the last block so that it runs on into the next. False when the
-  // memory cannot be had. A buffer of the same size or larger is kept.
+  // memory cannot be had. A buffer of the same size or larger is kept while
+  // the file is open.
   bool Allocate(std::size_t size = kBlockSize);
   std::size_t Capacity() const { return m_capacity; }
   // The page-aligned start of the blocks read; kPorch bytes before it are

@@ -6,10 +6,12 @@ namespace {
 constexpr char kEndOfFile = '\x1A';
 }  // namespace
 
-bool CTextReader::Open(const std::string& path) {
+bool CTextReader::Open(const std::string& path, std::size_t blockSize) {
+  m_outOfMemory = false;
   if (!m_file.Open(path)) return false;
-  if (!m_file.Allocate()) {
+  if (!m_file.Allocate(blockSize)) {
     m_file.Close();
+    m_outOfMemory = true;
     return false;
   }
   m_pos = m_len = 0;

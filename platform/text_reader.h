@@ -19,10 +19,12 @@ class CTextReader {
   CTextReader(const CTextReader&) = delete;
   CTextReader& operator=(const CTextReader&) = delete;
 
-  // Opens a regular file for reading; anything else (a directory, a device,
-  // a FIFO) is refused without blocking. False also when there is no memory
-  // for the buffer.
-  bool Open(const std::string& path);
+  // Opens a regular file for reading, to be read `blockSize` bytes at a
+  // time; anything else (a directory, a device, a FIFO) is refused without
+  // blocking. False also when there is no memory for the buffer, which
+  // OutOfMemory then tells.
+  bool Open(const std::string& path, std::size_t blockSize = CBlockReader::kBlockSize);
+  bool OutOfMemory() const { return m_outOfMemory; }
   bool IsOpen() const { return m_file.IsOpen(); }
   void Close() { m_file.Close(); }
 
@@ -60,4 +62,5 @@ class CTextReader {
   std::size_t m_len = 0;       // bytes held in the buffer
   std::int64_t m_bufPos = 0;   // file offset of the buffer's first byte
   bool m_eof = false;          // the end of the file or a 0x1A byte was reached
+  bool m_outOfMemory = false;  // the last Open found no memory for the buffer
 };

@@ -37,12 +37,12 @@ TEST_F(CheckmodFields, FindingsUnderTheirRecords) {
   EXPECT_FALSE(FileExists(cwd / "list.RST"));
 }
 
-// Megabytes of findings: more than one buffer of the listing, written as
-// they are found. Each record's entries stand under its header, in record
-// order; fields that fail, pass and fail again from one record to the next
-// are judged afresh each time. Declared totals out of line go in before
-// them; a fault that stops the run before the record checks leaves its
-// entry alone.
+// Megabytes of findings: more than one buffer of the listing, and more than
+// are held back while the file is read. Each record's entries stand under
+// its header, in record order; fields that fail, pass and fail again from one
+// record to the next are judged afresh each time. Declared totals out of line
+// come before them; a fault that stops the run before the record checks
+// leaves its entry alone.
 TEST_F(CheckmodFields, MegabytesOfFindingsInRecordOrder) {
   WriteFile(prog / "ERROR847.TXT", EchoMessages({"20801", "20801C", "20803", "21701", "21801C", "TOTPER", "TIPERR"}));
   constexpr int kRecipients = 40000;
