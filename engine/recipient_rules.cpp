@@ -3,8 +3,6 @@
 #include "engine/recipient_rules.h"
 
 #include "engine/cross_field_rules.h"
-#include "engine/field_values.h"
-#include "engine/filing_engine.h"
 #include "engine/recipient_key_matrix.h"
 
 namespace recipient_rules {
@@ -38,8 +36,6 @@ Readings ReadRecipient(const CRecipientCheck& check) {
 }
 
 }  // namespace recipient_rules
-
-std::int64_t CRecipientCheck::FilingYear() const { return field_values::Number(Engine().Host().FilingYear()); }
 
 namespace recipient_rules {
 

@@ -186,8 +186,8 @@ class CRecipientCheck : public CRecordCheck {
   explicit CRecipientCheck(CFilingEngine& engine) : CRecordCheck(engine, "2") {}
   bool CheckRules(KeyList& keys) override;
   void DefineFields() override;
-  // The host's filing year as a number.
-  std::int64_t FilingYear() const;
+  // The host's filing year as a number, read with the field table.
+  std::int64_t FilingYear() const { return m_filingYear; }
   // The amounts of the record the rules check next, read already; the rules
   // read them from the record unless told.
   void KnowAmounts(const RecipientAmounts& amounts) { m_amounts = amounts; }
@@ -195,6 +195,7 @@ class CRecipientCheck : public CRecordCheck {
 
  private:
   RecipientAmounts m_amounts;
+  std::int64_t m_filingYear = 0;
   // What each group of rules found on the record before, by its place in
   // the order they run; `reusable` unless the group read a field it does not
   // declare, or found nothing yet.
