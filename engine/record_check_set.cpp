@@ -84,7 +84,7 @@ bool CRecordCheckSet::CTableAnswers::Answer(std::string_view value, Check check)
   std::uint64_t key = 0;
   for (std::size_t i = 0; i < value.size(); ++i) key |= std::uint64_t{static_cast<unsigned char>(value[i])} << (8 * i);
   key |= (std::uint64_t{value.size()} | 0x100) << 32;
-  Slot& slot = m_slots[(key * 0x9E3779B97F4A7C15ull) >> 58];
+  Slot& slot = m_slots[HashedSlot(key)];
   if (slot.key != key) {
     slot.key = key;
     slot.passes = check();

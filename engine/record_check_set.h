@@ -10,6 +10,7 @@
 
 #include "engine/record_check.h"
 #include "engine/record_format_scan.h"
+#include "engine/slot_hash.h"
 #include "engine/type_letters.h"
 
 class CFilingEngine;
@@ -53,7 +54,7 @@ class CRecordCheckSet {
       std::uint64_t key = 0;  // the value's bytes and length; 0 is never used
       bool passes = false;
     };
-    std::array<Slot, 64> m_slots{};
+    std::array<Slot, kHashedSlots> m_slots{};
   };
 
   // One field and what its steps need.
