@@ -41,13 +41,9 @@ const std::string* CCodeTables::FindLine(const std::string& table, std::size_t k
                                          std::string_view value) const {
     // Keys are at most keyWidth characters long.
     if (value.size() > keyWidth) return nullptr;
-    Table& t = GetTable(table);
-    auto index = t.indexes.find(keyWidth);
-    if (index == t.indexes.end()) {
-        index = t.indexes.emplace(keyWidth, std::unordered_map<std::string_view, const std::string*>{}).first;
-        for (const std::string& line : t.lines)
-            index->second.emplace(std::string_view(line).substr(0, keyWidth), &line);  // first wins
-    }
-    auto hit = index->second.find(value);
-    return hit == index->second.end() ? nullptr : hit->second;
+    // The tables hold a few dozen lines, and the field checks keep their
+    // answers: the lines are read in turn.
+    for (const std::string& line : GetTable(table).lines)
+        if (std::string_view(line).substr(0, keyWidth) == value) return &line;
+    return nullptr;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,7 +12,7 @@
 // for the life of the object; a table that cannot be opened reads as a table
 // without lines, so that every lookup in it fails.
 //
-// Lookups keep lazily built indexes and are not safe to call from several
+// Lookups read tables in on first use and are not safe to call from several
 // threads at once.
 class CCodeTables {
 public:
@@ -41,9 +40,6 @@ public:
 private:
     struct Table {
         std::vector<std::string> lines;
-        // Per key width: key -> first line with that key. The keys view the
-        // lines, which never change once read.
-        std::map<std::size_t, std::unordered_map<std::string_view, const std::string*>> indexes;
     };
 
     Table& GetTable(const std::string& name) const;

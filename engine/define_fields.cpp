@@ -2,6 +2,8 @@
 #include <span>
 
 #include "engine/field_tables.h"
+#include "engine/field_values.h"
+#include "engine/filing_engine.h"
 #include "engine/record_check.h"
 
 namespace {
@@ -29,4 +31,5 @@ void CDeclarantCheck::DefineFields() {
 void CRecipientCheck::DefineFields() {
   FillFields(m_arrFields, kRecipientFields);
   ForgetReadings();
+  m_filingYear = field_values::Number(Engine().Host().FilingYear());
 }

@@ -6,12 +6,10 @@ CCodeTables& CFilingEngine::CodeTables() {
 }
 
 void CFilingEngine::ForgetSupportFiles() {
-  m_pTableCodes.reset();
   m_pCodeTables.reset();
   m_listing.ForgetMessages();
 }
 
 bool CFilingEngine::IsTableCode(std::string_view table, int keyWidth, std::string_view value) {
-  if (!m_pTableCodes) m_pTableCodes = std::make_unique<CTableCodeMemo>(CodeTables());
-  return m_pTableCodes->Contains(table, keyWidth, value);
+  return CodeTables().Contains(std::string(table), static_cast<std::size_t>(keyWidth), value);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/slot_hash.h"
 #include "platform/files.h"
 
 // Appends one entry (first line and continuation lines, each ending in CR LF)
@@ -66,10 +67,10 @@ class CListingEntryMemo {
            static_cast<std::uint32_t>(width << 5);
   }
   static std::size_t SlotOf(std::uint64_t key, std::uint32_t shape) {
-    return static_cast<std::size_t>(((key ^ shape) * 0x9E3779B97F4A7C15ull) >> 58);
+    return HashedSlot(key ^ shape);
   }
 
-  std::array<Slot, 64> m_slots;
+  std::array<Slot, kHashedSlots> m_slots;
 };
 
 // The listing file. The drivers create it; this class only appends to a file

@@ -13,7 +13,6 @@
 #include "engine/finding_sink.h"
 #include "engine/held_findings.h"
 #include "engine/listing_writer.h"
-#include "engine/table_code_memo.h"
 #include "platform/text_reader.h"
 
 class CBlockReader;
@@ -31,8 +30,7 @@ class CFilingEngine {
   // The code tables of the program directory, read on first use and kept for
   // the life of the engine.
   CCodeTables& CodeTables();
-  // True when a line of the code table begins with the value; answers are
-  // kept, so that each value is looked up in the tables once.
+  // True when a line of the code table begins with the value.
   bool IsTableCode(std::string_view table, int keyWidth, std::string_view value);
 
   // Reports one finding: sets m_bErrors and passes the finding, with the
@@ -122,5 +120,4 @@ class CFilingEngine {
   // Where findings go: m_listing, or m_held while the sweep holds them back.
   CFindingSink* m_pFindings = &m_listing;
   std::unique_ptr<CCodeTables> m_pCodeTables;
-  std::unique_ptr<CTableCodeMemo> m_pTableCodes;
 };

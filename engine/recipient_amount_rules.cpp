@@ -52,53 +52,51 @@ std::int64_t UnsignedNumber(std::string_view field) {
   return Number(field.substr(i));
 }
 
-}  // namespace
-
-void CheckField11(const CRecordCheck& check, const Readings& r, KeyList& keys) {
-  const char moneySign = r.money.Sign();
-  const char kindSign = r.kind.Sign();
-  if (r.keyLetter == kLKeyLetter && recipient_keys::IsLSubkeyWithoutKind(r.subkey) && r.moneyZeros) {
+void CheckField11(CRuleFields& check, KeyList& keys) {
+  const char moneySign = check.Money().Sign();
+  const char kindSign = check.Kind().Sign();
+  if (check.KeyLetter() == kLKeyLetter && recipient_keys::IsLSubkeyWithoutKind(check.Subkey()) && check.MoneyZeros()) {
     AddKey(keys, check, RuleKey{11, "02F"});
     return;
   }
-  if (r.moneyZeros && r.kindZeros) {
+  if (check.MoneyZeros() && check.KindZeros()) {
     AddKey(keys, check, RuleKey{11, "02A"});
     return;
   }
-  if (!r.moneyZeros && moneySign == kPositive && kindSign == kNegative) {
+  if (!check.MoneyZeros() && moneySign == kPositive && kindSign == kNegative) {
     AddKey(keys, check, RuleKey{13, "02A"});
     return;
   }
-  if (!r.kindZeros && kindSign == kPositive && moneySign == kNegative) {
+  if (!check.KindZeros() && kindSign == kPositive && moneySign == kNegative) {
     AddKey(keys, check, RuleKey{11, "02B"});
     return;
   }
-  if (r.keyLetter == kLKeyLetter) {
+  if (check.KeyLetter() == kLKeyLetter) {
     for (const SubkeyLimit& l : kLSubkeyLimits) {
-      if (l.subkey != r.subkey || r.moneyValue + r.kindValue <= l.limit) continue;
-      if (r.kindValue == 0)
+      if (l.subkey != check.Subkey() || check.MoneyValue() + check.KindValue() <= l.limit) continue;
+      if (check.KindValue() == 0)
         AddKey(keys, check, RuleKey{11, "02C"});
-      else if (r.moneyValue == 0)
+      else if (check.MoneyValue() == 0)
         AddKey(keys, check, RuleKey{13, "02B"});
       else
         AddKey(keys, check, RuleKey{11, "02D"});
     }
   }
-  if (r.keyLetter == kDKeyLetter && moneySign == kNegative) AddKey(keys, check, RuleKey{11, "02E"});
+  if (check.KeyLetter() == kDKeyLetter && moneySign == kNegative) AddKey(keys, check, RuleKey{11, "02E"});
 }
 
-void CheckField12(const CRecordCheck& check, const Readings& r, KeyList& keys) {
-  const std::int64_t money = r.moneyValue;
-  const std::int64_t withholding = r.withholding;
+void CheckField12(CRuleFields& check, KeyList& keys) {
+  const std::int64_t money = check.MoneyValue();
+  const std::int64_t withholding = check.Withholding();
   if (money > 0 && withholding >= money) AddKey(keys, check, RuleKey{12, "02A"});
   if (money <= 0 && withholding != 0) AddKey(keys, check, RuleKey{12, "02B"});
 }
 
-void CheckField14(const CRecordCheck& check, const Readings& r, KeyList& keys) {
-  const std::int64_t money = r.moneyValue;
-  const std::int64_t kind = r.kindValue;
-  const std::int64_t paid = r.paidOnAccount;
-  if (r.keyLetter != kJKeyLetter) {
+void CheckField14(CRuleFields& check, KeyList& keys) {
+  const std::int64_t money = check.MoneyValue();
+  const std::int64_t kind = check.KindValue();
+  const std::int64_t paid = check.PaidOnAccount();
+  if (check.KeyLetter() != kJKeyLetter) {
     if (kind <= 0 && paid != 0) AddKey(keys, check, RuleKey{14, "02A"});
     if (kind > 0 && paid >= kind) AddKey(keys, check, RuleKey{14, "02B"});
     return;
@@ -115,20 +113,20 @@ void CheckField14(const CRecordCheck& check, const Readings& r, KeyList& keys) {
     AddKey(keys, check, RuleKey{14, "02F"});
 }
 
-void CheckField15(const CRecordCheck& check, const Readings& r, KeyList& keys) {
-  if (r.passedOn > r.paidOnAccount) AddKey(keys, check, RuleKey{15, "02B"});
+void CheckField15(CRuleFields& check, KeyList& keys) {
+  if (check.PassedOn() > check.PaidOnAccount()) AddKey(keys, check, RuleKey{15, "02B"});
 }
 
-void CheckField16(const CRecordCheck& check, const Readings& r, KeyList& keys) {
-  if (r.keyLetter == kDKeyLetter) return;
-  const char moneySign = r.money.Sign();
-  const char kindSign = r.kind.Sign();
+void CheckField16(CRuleFields& check, KeyList& keys) {
+  if (check.KeyLetter() == kDKeyLetter) return;
+  const char moneySign = check.Money().Sign();
+  const char kindSign = check.Kind().Sign();
   const bool positive = moneySign == kPositive || kindSign == kPositive;
   const bool negative = moneySign == kNegative || kindSign == kNegative;
   if (!positive && !negative) return;
   const std::string_view yearField = check.Field(kAccrualYear);
   const std::int64_t year = check.Number(kAccrualYear);
-  const std::int64_t filingYear = r.filingYear;
+  const std::int64_t filingYear = check.FilingYear();
   if (positive && year > 0 && year >= filingYear) {
     AddKey(keys, check, RuleKey{16, "02B"});
     return;
@@ -141,19 +139,19 @@ void CheckField16(const CRecordCheck& check, const Readings& r, KeyList& keys) {
   }
 }
 
-void CheckField18(const CRecordCheck& check, const Readings& r, KeyList& keys) {
-  if (r.personalData && check.IsZeros(check.Field(kBirthYear))) AddKey(keys, check, RuleKey{18, "02 "});
+void CheckField18(CRuleFields& check, KeyList& keys) {
+  if (check.PersonalData() && check.IsZeros(check.Field(kBirthYear))) AddKey(keys, check, RuleKey{18, "02 "});
 }
 
-void CheckField19(const CRecordCheck& check, const Readings& r, KeyList& keys) {
+void CheckField19(CRuleFields& check, KeyList& keys) {
   const std::string_view family = check.Field(kFamilySituation);
-  if (r.personalData && check.IsZeros(family)) AddKey(keys, check, RuleKey{19, "02A"});
+  if (check.PersonalData() && check.IsZeros(family)) AddKey(keys, check, RuleKey{19, "02A"});
   if (family == kFamilyWithChildren && check.IsZeros(check.Field(kYoungChildren)) &&
       check.IsZeros(check.Field(kOtherChildren)))
     AddKey(keys, check, RuleKey{19, "02B"});
 }
 
-void CheckField20(const CRecordCheck& check, const Readings&, KeyList& keys) {
+void CheckField20(CRuleFields& check, KeyList& keys) {
   const bool withSpouse = check.Field(kFamilySituation) == kFamilyWithSpouse;
   const std::string_view spouse = check.Field(kSpouseNif);
   const bool hasSpouse = !check.IsBlank(spouse);
@@ -166,33 +164,55 @@ void CheckField20(const CRecordCheck& check, const Readings&, KeyList& keys) {
   }
 }
 
-void CheckField22(const CRecordCheck& check, const Readings& r, KeyList& keys) {
+void CheckField22(CRuleFields& check, KeyList& keys) {
   const bool noContract = check.IsZeros(check.Field(kContract));
-  if (IsOneOf(r.keyLetter, recipient_keys::kContractLetters)) {
+  if (IsOneOf(check.KeyLetter(), recipient_keys::kContractLetters)) {
     if (noContract) AddKey(keys, check, RuleKey{22, "02A"});
   } else if (!noContract) {
     AddKey(keys, check, RuleKey{22, "02B"});
   }
 }
 
-void CheckField23(const CRecordCheck& check, const Readings&, KeyList& keys) {
+void CheckField23(CRuleFields& check, KeyList& keys) {
   const std::string_view birthYear = check.Field(kBirthYear);
   if (!check.IsZeros(check.Field(kProlongation)) && !check.IsBlank(birthYear) &&
       check.Number(kBirthYear) > kLastProlongationBirthYear)
     AddKey(keys, check, RuleKey{23, "02 "});
 }
 
-void CheckAmountField(const CRecordCheck& check, const Readings& r, KeyList& keys, int field) {
-  if (field != kReductions && field != kExpenses) return;
+// Field 25 or 26 against the income.
+void CheckAmountField(CRuleFields& check, KeyList& keys, int field) {
   const std::string_view amountField = check.Field(field);
   if (check.IsZeros(amountField)) return;
   // The income: both amounts without their signs, and what was paid on account
   // of the value in kind less what was passed on to the recipient.
   const std::int64_t income = UnsignedNumber(check.Field(kMoneyAmount)) + UnsignedNumber(check.Field(kKindValue)) +
-                              r.paidOnAccount - r.passedOn;
+                              check.PaidOnAccount() - check.PassedOn();
   const std::int64_t amount = check.Number(field);
   if (field == kReductions && amount >= income) AddKey(keys, check, RuleKey{25, "02B"});
   if (field == kExpenses && amount > income && amount > kExpensesFreeAmount) AddKey(keys, check, RuleKey{26, "02B"});
 }
+
+void CheckField25(CRuleFields& check, KeyList& keys) { CheckAmountField(check, keys, kReductions); }
+void CheckField26(CRuleFields& check, KeyList& keys) { CheckAmountField(check, keys, kExpenses); }
+
+}  // namespace
+
+const RuleGroup kField11Rules{CheckField11, Reads({kKeyLetter, kSubkey, kMoneyAmount, kKindValue})};
+const RuleGroup kField12Rules{CheckField12, Reads({kMoneyAmount, kWithholding})};
+const RuleGroup kField14Rules{CheckField14, Reads({kKeyLetter, kMoneyAmount, kKindValue, kKindPaidOnAccount})};
+const RuleGroup kField15Rules{CheckField15, Reads({kKindPaidOnAccount, kKindPassedOn})};
+const RuleGroup kField16Rules{CheckField16, Reads({kKeyLetter, kMoneyAmount, kKindValue, kAccrualYear})};
+const RuleGroup kField18Rules{CheckField18, Reads({kKeyLetter, kSubkey, kBirthYear})};
+const RuleGroup kField19Rules{CheckField19,
+                              Reads({kKeyLetter, kSubkey, kFamilySituation, kYoungChildren, kOtherChildren})};
+const RuleGroup kField20Rules{CheckField20, Reads({kNif, kFamilySituation, kSpouseNif})};
+const RuleGroup kField22Rules{CheckField22, Reads({kKeyLetter, kContract})};
+const RuleGroup kField23Rules{CheckField23, Reads({kBirthYear, kProlongation})};
+// The income: both amounts, and what was paid on account of the value in
+// kind and passed on.
+constexpr FieldSet kIncome = Reads({kMoneyAmount, kKindValue, kKindPaidOnAccount, kKindPassedOn});
+const RuleGroup kField25Rules{CheckField25, Reads({kReductions}) | kIncome};
+const RuleGroup kField26Rules{CheckField26, Reads({kExpenses}) | kIncome};
 
 }  // namespace recipient_rules

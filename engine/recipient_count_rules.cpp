@@ -82,11 +82,11 @@ std::int64_t Sum(const BlockCounts& counts, int first, const std::array<int, 2>&
 
 // True when every count of the block reads as 0, as it does when the block
 // holds no digit "1" to "9": then no sum exceeds another.
-bool AllCountsZero(const CRecordCheck& check, int first) {
+bool AllCountsZero(CRuleFields& check, int first) {
   return !byte_words::MayHoldNonZeroDigit(check.Fields(first, first + kBlockSize - 1));
 }
 
-void CheckCounts(const CRecordCheck& check, KeyList& keys, int first, const std::array<CountRule, 9>& rules) {
+void CheckCounts(CRuleFields& check, KeyList& keys, int first, const std::array<CountRule, 9>& rules) {
   if (AllCountsZero(check, first)) return;
   BlockCounts counts;
   // Counts are read here alone: straight from their one or two characters.
@@ -97,10 +97,13 @@ void CheckCounts(const CRecordCheck& check, KeyList& keys, int first, const std:
     if (Sum(counts, first, r.greater) > Sum(counts, first, r.than)) AddKey(keys, check, r.finding);
 }
 
+void CheckFields29To38(CRuleFields& check, KeyList& keys) { CheckCounts(check, keys, kFirstBlock, kCountRules29To38); }
+
+void CheckFields39To48(CRuleFields& check, KeyList& keys) { CheckCounts(check, keys, kSecondBlock, kCountRules39To48); }
+
 }  // namespace
 
-void CheckFields29To38(const CRecordCheck& check, const Readings&, KeyList& keys) { CheckCounts(check, keys, kFirstBlock, kCountRules29To38); }
-
-void CheckFields39To48(const CRecordCheck& check, const Readings&, KeyList& keys) { CheckCounts(check, keys, kSecondBlock, kCountRules39To48); }
+const RuleGroup kFields29To38{CheckFields29To38, ReadsRange(kFirstBlock, kFirstBlock + kBlockSize - 1)};
+const RuleGroup kFields39To48{CheckFields39To48, ReadsRange(kSecondBlock, kSecondBlock + kBlockSize - 1)};
 
 }  // namespace recipient_rules

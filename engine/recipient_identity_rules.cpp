@@ -21,12 +21,12 @@ constexpr char kNonResidentLetter = 'N';
 bool IsPerson(NifClass c) { return c == nif::kDni || c == nif::kKlm || c == nif::kNie; }
 
 // Fields 18 to 48 hold nothing: field 20 (a tax id) blank, every other one zeros.
-bool AreEmpty18To48(const CRecordCheck& check) {
+bool AreEmpty18To48(CRuleFields& check) {
   return check.IsZeros(check.Fields(kBirthYear, kSpouseNif - 1)) && check.IsBlank(check.Field(kSpouseNif)) &&
          check.IsZeros(check.Fields(kSpouseNif + 1, kLastField));
 }
 
-bool Holds(const CRecordCheck& check, const recipient_keys::KeyRuleDef& rule, NifClass declarant) {
+bool Holds(CRuleFields& check, const recipient_keys::KeyRuleDef& rule, NifClass declarant) {
   using enum recipient_keys::KeyDemand;
   switch (rule.demand) {
     case kDeclarantOfClass22:
@@ -43,16 +43,14 @@ bool Holds(const CRecordCheck& check, const recipient_keys::KeyRuleDef& rule, Ni
   return true;
 }
 
-}  // namespace
-
-void CheckFields05To07(const CRecordCheck& check, const Readings& r, KeyList& keys) {
+void CheckFields05To07(CRuleFields& check, KeyList& keys) {
   const std::string_view nif = check.Field(kNif);
   const bool hasNif = !check.IsBlank(nif);
   const bool hasRepresentative = !check.IsBlank(check.Field(kRepresentativeNif));
   if (!hasNif && !hasRepresentative) AddKey(keys, check, RuleKey{5, "02A"});
   if (hasNif && hasRepresentative) AddKey(keys, check, RuleKey{5, "02B"});
 
-  const char keyLetter = r.keyLetter;
+  const char keyLetter = check.KeyLetter();
   NifClass nameClass = nif::kDni;  // a recipient without a tax id is named as a person
   if (hasNif) {
     const NifClass c = check.NifClassOf(kNif);
@@ -66,7 +64,7 @@ void CheckFields05To07(const CRecordCheck& check, const Readings& r, KeyList& ke
     if (byte_words::Equal(nif, check.Field(kDeclarantNif))) AddKey(keys, check, RuleKey{5, "02H"});
   }
 
-  if (hasRepresentative && r.personalData) {
+  if (hasRepresentative && check.PersonalData()) {
     const std::string_view birthYear = check.Field(kBirthYear);
     if (check.IsBlank(birthYear) || check.Number(kBirthYear) < kFirstMinorBirthYear)
       AddKey(keys, check, RuleKey{6, "02B"});
@@ -75,9 +73,9 @@ void CheckFields05To07(const CRecordCheck& check, const Readings& r, KeyList& ke
   if (!CCheckUtil::CheckName(nameClass, check.Field(kName))) AddKey(keys, check, RuleKey{7, "02 "});
 }
 
-void CheckSubkey(const CRecordCheck& check, const Readings& r, KeyList& keys) {
-  const std::int64_t subkey = r.subkey;
-  const recipient_keys::SubkeyRange* range = recipient_keys::FindSubkeyRange(r.keyLetter);
+void CheckSubkey(CRuleFields& check, KeyList& keys) {
+  const std::int64_t subkey = check.Subkey();
+  const recipient_keys::SubkeyRange* range = recipient_keys::FindSubkeyRange(check.KeyLetter());
   if (!range) {
     if (subkey != 0) AddKey(keys, check, RuleKey{9, "02E"});
   } else if (subkey == 0) {
@@ -87,10 +85,10 @@ void CheckSubkey(const CRecordCheck& check, const Readings& r, KeyList& keys) {
   }
 }
 
-void CheckKeyFields(const CRecordCheck& check, const Readings& r, KeyList& keys) {
+void CheckKeyFields(CRuleFields& check, KeyList& keys) {
   using recipient_keys::KeyRule;
-  const std::int64_t subkey = r.subkey;
-  const auto rules = recipient_keys::KeyRulesFor(r.keyLetter, subkey);
+  const std::int64_t subkey = check.Subkey();
+  const auto rules = recipient_keys::KeyRulesFor(check.KeyLetter(), subkey);
   if (rules.empty()) return;
   const NifClass declarant = check.NifClassOf(kDeclarantNif);
   for (KeyRule rule : rules) {
@@ -99,5 +97,14 @@ void CheckKeyFields(const CRecordCheck& check, const Readings& r, KeyList& keys)
     if (!Holds(check, def, declarant)) AddKey(keys, check, def.finding);
   }
 }
+
+}  // namespace
+
+const RuleGroup kFields05To07{CheckFields05To07, Reads({kDeclarantNif, kNif, kRepresentativeNif, kName, kKeyLetter,
+                                                        kSubkey, kBirthYear})};
+const RuleGroup kSubkeyRules{CheckSubkey, Reads({kKeyLetter, kSubkey})};
+// The matrix's tests read the declarant's tax id and fields past the subkey.
+const RuleGroup kKeyMatrix{CheckKeyFields,
+                           Reads({kDeclarantNif, kKeyLetter, kSubkey}) | ReadsRange(kMoneyAmount, kLastField)};
 
 }  // namespace recipient_rules

@@ -26,51 +26,16 @@ std::string CRecordCheck::GetFieldFlag(int n) const {
   return std::string(1, m_arrFields[static_cast<std::size_t>(n - 1)].m_chValue1);
 }
 
-std::int64_t CRecordCheck::ReadNumber(int n) const {
-  if (n < 0 || n >= kMostFields) return FieldNumber(Field(n));
-  const std::uint64_t bit = std::uint64_t{1} << n;
-  if (!(m_numbersRead & bit)) {
-    // Zeros and blanks alone, as most amounts are, read as 0 at once.
-    const std::string_view v = Field(n);
-    m_numbers[static_cast<std::size_t>(n)] = IsZerosOrBlanks(v) ? 0 : FieldNumber(v);
-    m_numbersRead |= bit;
-  }
-  return m_numbers[static_cast<std::size_t>(n)];
-}
-
-NifClass CRecordCheck::NifClassOf(int n) const {
-  if (n < 0 || n >= kMostFields) return ClassifyNif(Field(n));
-  const std::uint64_t bit = std::uint64_t{1} << n;
-  const std::size_t i = static_cast<std::size_t>(n);
-  if (!(m_classesRead & bit)) {
-    const std::string_view id = Field(n);
-    LastNif& last = m_lastNifs[i];
-    if (id.size() > last.id.size()) {
-      m_classes[i] = ClassifyNif(id);
-    } else if (id.size() == last.length && byte_words::Same(id.data(), last.id.data(), id.size())) {
-      m_classes[i] = last.nifClass;
-    } else {
-      m_classes[i] = last.nifClass = ClassifyNif(id);
-      last.length = id.copy(last.id.data(), last.id.size());
-    }
-    m_classesRead |= bit;
-  }
-  return m_classes[i];
+std::int64_t CRecordCheck::Number(int n) const {
+  // Zeros and blanks alone, as most amounts are, read as 0 at once.
+  const std::string_view v = Field(n);
+  return IsZerosOrBlanks(v) ? 0 : FieldNumber(v);
 }
 
 std::int64_t CRecordCheck::SignedValue(int n) const {
   constexpr std::size_t kDigits = 13;
-  auto read = [this](int field) {
-    const std::string_view v = Field(field);
-    const std::string_view digits = v.size() > kDigits ? v.substr(v.size() - kDigits) : v;
-    // Zeros and blanks alone, as most amounts are, read as 0 at once.
-    return IsZerosOrBlanks(digits) ? 0 : SignedAmount(v.substr(0, 1), digits);
-  };
-  if (n < 0 || n >= kMostFields) return read(n);
-  const std::uint64_t bit = std::uint64_t{1} << n;
-  if (!(m_signedRead & bit)) {
-    m_signed[static_cast<std::size_t>(n)] = read(n);
-    m_signedRead |= bit;
-  }
-  return m_signed[static_cast<std::size_t>(n)];
+  const std::string_view v = Field(n);
+  const std::string_view digits = v.size() > kDigits ? v.substr(v.size() - kDigits) : v;
+  // Zeros and blanks alone, as most amounts are, read as 0 at once.
+  return IsZerosOrBlanks(digits) ? 0 : SignedAmount(v.substr(0, 1), digits);
 }

@@ -47,17 +47,8 @@ class CRecordCheck {
   // record the rules checked before; every field unless told, for each
   // record read. Rules whose fields are all the same find what they found
   // then.
-  void KnowChangedFields(std::uint64_t fields) {
-    m_changedFields = fields;
-    m_changesKnown = true;
-  }
+  void KnowChangedFields(std::uint64_t fields) { m_changedFields = fields; }
   std::uint64_t ChangedFields() const { return m_changedFields; }
-  // True unless the first column of field n is known to hold what it held
-  // on the record before (the column scan's comparison, when told).
-  bool FirstColumnMayDiffer(int n) const {
-    if (!m_changesKnown || n < 1 || static_cast<std::size_t>(n) > m_arrFields.GetSize()) return true;
-    return m_refused.ColumnChanged(static_cast<std::size_t>(m_arrFields[static_cast<std::size_t>(n - 1)].m_nStart));
-  }
   // Field n (from 1) of m_strRecord; fewer characters where the record ends
   // sooner. GetField answers false, with an empty text, when there is no
   // field n.
@@ -103,28 +94,17 @@ class CRecordCheck {
   bool IsZeros(std::string_view part) const { return byte_words::AllZeros(part, ColumnOf(part)); }
   bool IsZerosOrBlanks(std::string_view part) const { return byte_words::AllZerosOrBlanks(part, ColumnOf(part)); }
 
-  // What the rules read of a field, taken once per record: the number it
-  // holds (field_values::Number) and the class of the tax id it holds
+  // What the rules read of a field: the number it holds
+  // (field_values::Number) and the class of the tax id it holds
   // (ClassifyNif).
-  std::int64_t Number(int n) const {
-    if (n >= 0 && n < kMostFields && (m_numbersRead >> n & 1)) return m_numbers[static_cast<std::size_t>(n)];
-    return ReadNumber(n);
-  }
-  NifClass NifClassOf(int n) const;
+  std::int64_t Number(int n) const;
+  NifClass NifClassOf(int n) const { return ClassifyNif(Field(n)); }
   // The value of a signed amount field: its last thirteen characters read as
   // a number, negated under an "N" in its first column.
   std::int64_t SignedValue(int n) const;
-  // What the caller has read of field n of this record already, as Number
-  // and SignedValue read it.
-  void KnowNumber(int n, std::int64_t value) const { Know(m_numbers, m_numbersRead, n, value); }
-  void KnowSignedValue(int n, std::int64_t value) const { Know(m_signed, m_signedRead, n, value); }
-  // Drops what was read of the last record's fields.
-  void ForgetReadings() {
-    m_numbersRead = m_classesRead = m_signedRead = 0;
-    m_changedFields = ~std::uint64_t{0};
-    m_changesKnown = false;
-  }
-  // Reads the columns of m_strRecord and forgets the last record's readings.
+  // Starts the record afresh: every field counts as changed.
+  void ForgetReadings() { m_changedFields = ~std::uint64_t{0}; }
+  // Reads the columns of m_strRecord and starts the record afresh.
   void ReadRecord(const std::uint8_t* admits) {
     m_refused.Read(m_strRecord, admits);
     ForgetReadings();
@@ -168,13 +148,6 @@ class CRecordCheck {
   std::string m_strType;
 
  private:
-  static constexpr int kMostFields = 64;
-  std::int64_t ReadNumber(int n) const;
-  static void Know(std::array<std::int64_t, kMostFields>& values, std::uint64_t& read, int n, std::int64_t value) {
-    if (n < 0 || n >= kMostFields) return;
-    values[static_cast<std::size_t>(n)] = value;
-    read |= std::uint64_t{1} << n;
-  }
   // Where a part of m_strRecord begins; 0 for an empty part, which may point
   // anywhere.
   std::size_t ColumnOf(std::string_view part) const {
@@ -183,23 +156,7 @@ class CRecordCheck {
 
   CRefusedColumns m_refused;
   CFilingEngine& m_engine;
-  // Field n's reading is at index n; bit n tells that it was read.
-  mutable std::array<std::int64_t, kMostFields> m_numbers;
-  mutable std::array<std::int64_t, kMostFields> m_signed;
-  mutable std::array<NifClass, kMostFields> m_classes;
-  mutable std::uint64_t m_numbersRead = 0;
-  mutable std::uint64_t m_signedRead = 0;
-  mutable std::uint64_t m_classesRead = 0;
   std::uint64_t m_changedFields = ~std::uint64_t{0};
-  bool m_changesKnown = false;
-  // The last tax id classified for each field and its class, kept from record
-  // to record: the declarant's tax id repeats in every recipient.
-  struct LastNif {
-    std::array<char, 16> id{};
-    std::size_t length = 0;
-    NifClass nifClass = 0;
-  };
-  mutable std::array<LastNif, kMostFields> m_lastNifs;
 };
 
 class CPresenterCheck : public CRecordCheck {
@@ -216,22 +173,35 @@ class CDeclarantCheck : public CRecordCheck {
   void DefineFields() override;
 };
 
+// A recipient's amounts as the count pass read them: fields 11 and 13
+// signed, each followed by its withholding (fields 12 and 14).
+struct RecipientAmounts {
+  bool known = false;
+  std::int64_t money = 0, kind = 0;
+  std::int64_t moneyWithholding = 0, kindWithholding = 0;
+};
+
 class CRecipientCheck : public CRecordCheck {
  public:
   explicit CRecipientCheck(CFilingEngine& engine) : CRecordCheck(engine, "2") {}
   bool CheckRules(KeyList& keys) override;
   void DefineFields() override;
-  // The host's filing year as a number, read once.
-  std::int64_t FilingYear() const;
+  // The host's filing year as a number, read with the field table.
+  std::int64_t FilingYear() const { return m_filingYear; }
+  // The amounts of the record the rules check next, read already; the rules
+  // read them from the record unless told.
+  void KnowAmounts(const RecipientAmounts& amounts) { m_amounts = amounts; }
+  const RecipientAmounts& Amounts() const { return m_amounts; }
 
  private:
-  // What a group of rules found on the record before, for a record whose
-  // fields the group reads are the same.
+  RecipientAmounts m_amounts;
+  std::int64_t m_filingYear = 0;
+  // What each group of rules found on the record before, by its place in
+  // the order they run; `reusable` unless the group read a field it does not
+  // declare, or found nothing yet.
   struct RulesFound {
-    bool known = false;
-    std::uint64_t reads = 0;  // the fields the group read then
+    bool reusable = false;
     KeyList keys;
   };
-  mutable std::int64_t m_filingYear = -1;
-  std::array<RulesFound, 12> m_found;
+  std::vector<RulesFound> m_found;
 };

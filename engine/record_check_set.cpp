@@ -17,10 +17,6 @@ namespace {
 constexpr int kLenientFirstField = 33;
 constexpr int kLenientLastField = 37;
 
-// The recipient's signed amounts, each followed by its withholding.
-constexpr int kMoneyAmountField = 11;
-constexpr int kKindValueField = 13;
-
 // Check codes of the per-field keys.
 constexpr std::string_view kValueCode = "01";
 constexpr std::string_view kTableOrRangeCode = "01C";
@@ -88,7 +84,7 @@ bool CRecordCheckSet::CTableAnswers::Answer(std::string_view value, Check check)
   std::uint64_t key = 0;
   for (std::size_t i = 0; i < value.size(); ++i) key |= std::uint64_t{static_cast<unsigned char>(value[i])} << (8 * i);
   key |= (std::uint64_t{value.size()} | 0x100) << 32;
-  Slot& slot = m_slots[(key * 0x9E3779B97F4A7C15ull) >> 58];
+  Slot& slot = m_slots[HashedSlot(key)];
   if (slot.key != key) {
     slot.key = key;
     slot.passes = check();
@@ -242,8 +238,6 @@ bool CRecordCheckSet::CheckSubkey(const TypePlan& plan, FieldPlan& field, std::s
   const std::string_view own = checker.Field(field.n);
   const std::size_t length = letter + own.copy(withKeyLetter.data() + letter, withKeyLetter.size() - letter);
   const std::string_view value(withKeyLetter.data(), length);
-  // These steps depend on the subkey and its key letter alone.
-  if (field.passedWithKeyLetter.Holds(value)) return false;
   bool failed = false;
   auto report = [&](std::string_view code) {
     ReportFieldKey(m_engine, header, record[0], field.n, code);
@@ -257,7 +251,6 @@ bool CRecordCheckSet::CheckSubkey(const TypePlan& plan, FieldPlan& field, std::s
   if ((HasText(def.m_strMin) || HasText(def.m_strMax)) && checker.CheckRange(value, def) != 1)
     report(kTableOrRangeCode);
   if (def.m_bMandatory && checker.CheckMandatory(value, def) != 1) report(kMandatoryCode);
-  if (!failed) field.passedWithKeyLetter.Keep(value);
   return failed;
 }
 
@@ -345,12 +338,7 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts
   // by the column scan: a field fails when one of its columns was refused.
   const bool scanned = plan->formats.RecordLength() != 0 && record.size() == plan->formats.RecordLength();
   checker.BeginRecord(record, scanned ? plan->formats.Admits() : nullptr);
-  if (amounts.known && plan == &m_plans[2]) {
-    checker.KnowSignedValue(kMoneyAmountField, amounts.money);
-    checker.KnowSignedValue(kKindValueField, amounts.kind);
-    checker.KnowNumber(kMoneyAmountField + 1, amounts.moneyWithholding);
-    checker.KnowNumber(kKindValueField + 1, amounts.kindWithholding);
-  }
+  if (plan == &m_plans[2]) m_recipient.KnowAmounts(amounts);
 
   bool reported;
   std::uint64_t passed = 0;

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/byte_words.h"
 #include "engine/record_check.h"
 #include "engine/record_format_scan.h"
+#include "engine/slot_hash.h"
 #include "engine/type_letters.h"
 
 class CFilingEngine;
@@ -38,11 +38,7 @@ class CRecordCheckSet {
   bool ValidateRecord(std::string_view record) { return ValidateRecord(record, {}); }
   // The same for a record some of whose numbers the caller has read already:
   // the amounts of a recipient that the count pass sums.
-  struct KnownAmounts {
-    bool known = false;
-    std::int64_t money = 0, kind = 0;                        // fields 11 and 13, signed
-    std::int64_t moneyWithholding = 0, kindWithholding = 0;  // fields 12 and 14
-  };
+  using KnownAmounts = RecipientAmounts;
   bool ValidateRecord(std::string_view record, const KnownAmounts& amounts);
 
  private:
@@ -58,25 +54,7 @@ class CRecordCheckSet {
       std::uint64_t key = 0;  // the value's bytes and length; 0 is never used
       bool passes = false;
     };
-    std::array<Slot, 64> m_slots{};
-  };
-
-  // The last value of the subkey whose steps all passed, its key letter in
-  // front: those steps read the key letter too.
-  class CPassedValue {
-   public:
-    bool Holds(std::string_view value) const {
-      return value.size() == m_length && byte_words::Same(value.data(), m_bytes.data(), value.size());
-    }
-    void Keep(std::string_view value) {
-      if (value.size() > m_bytes.size()) return;
-      m_length = value.copy(m_bytes.data(), m_bytes.size());
-    }
-
-   private:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::array<char, 16> m_bytes{};
-    std::size_t m_length = kNone;
+    std::array<Slot, kHashedSlots> m_slots{};
   };
 
   // One field and what its steps need.
@@ -91,7 +69,6 @@ class CRecordCheckSet {
     int nifMask;                // tax-id classes of a special check that names them, or -1
     std::string_view fixed;     // the fixed value
     CTableAnswers tableAnswers;
-    CPassedValue passedWithKeyLetter;  // of the subkey
   };
 
   // One step of a field, in the order the steps of a record run.

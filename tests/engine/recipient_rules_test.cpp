@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/recipient_rules.h"
 #include "tests/engine/cross_field_cases.h"
 #include "tests/support/test_host.h"
 
@@ -66,10 +67,38 @@ const Changes kNoPersonalData = {{kBirthYear, "0000"}, {kFamily, "0"}, {kContrac
 // A declarant whose tax id is of class 22.
 const Changes kPublicDeclarant = {{kDeclarantNif, "Q1234567D"}};
 
+// The places, in the order the groups run, of the groups of rules that read
+// a field they do not declare on the record with the case's changes: their
+// findings would be reused while that field changes.
+std::vector<std::size_t> GroupsReadingUndeclaredFields(const CEngineHost& host, std::string record,
+                                                       const RuleCase& c) {
+  using namespace recipient_rules;
+  for (const auto& [column, text] : c.changes) Put(record, column, text);
+  CFilingEngine engine(host);
+  CRecipientCheck check(engine);
+  check.m_strRecord = record;
+  check.DefineFields();
+  check.ReadRecord(nullptr);
+  const Readings r = ReadRecipient(check);
+  std::vector<std::size_t> stray;
+  const auto groups = RecipientRuleGroups();
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    CRuleFields fields(check, r, groups[i]->reads);
+    KeyList keys;
+    groups[i]->rules(fields, keys);
+    if (fields.Stray()) stray.push_back(i);
+  }
+  return stray;
+}
+
 class RecipientRules : public ::testing::Test {
  protected:
+  // Every case also runs each group on its own, which must read only the
+  // fields the group declares.
   void Expect(const RuleCase& c) {
-    EXPECT_EQ(CrossFieldKeys<CRecipientCheck>(host, RecipientRecord(100000, 15000), c), c.keys) << c.what;
+    const std::string record = RecipientRecord(100000, 15000);
+    EXPECT_EQ(CrossFieldKeys<CRecipientCheck>(host, record, c), c.keys) << c.what;
+    EXPECT_EQ(GroupsReadingUndeclaredFields(host, record, c), std::vector<std::size_t>{}) << c.what;
   }
   TestHost host{""};
 };
