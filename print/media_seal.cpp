@@ -10,7 +10,7 @@
 #include "engine/work_file.h"
 #include "platform/paths.h"
 #include "platform/regular_file.h"
-#include "print/declaration_id.h"
+#include "print/barcode/declaration_id.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/filing_engine.h"
 #include "platform/qt_print/qt_printer_source.h"
 #include "platform/text_reader.h"
+#include "print/job/print_job.h"
+#include "print/job/print_job_host.h"
 #include "print/media_seal.h"
-#include "print/print_job.h"
-#include "print/print_job_host.h"
 
 class CDoc;
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/gdi/recording_dc.h"
-#include "print/layout_source_settings.h"
-#include "print/print_state.h"
-#include "print/layout_table.h"
-#include "print/page_layout.h"
+#include "print/job/page_layout.h"
+#include "print/job/print_state.h"
+#include "print/layout/layout_table.h"
+#include "print/layout_db/layout_source_settings.h"
 #include "tests/support/filing_records.h"
 #include "tests/support/temp_dir.h"
 
