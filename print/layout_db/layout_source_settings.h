@@ -1,9 +1,7 @@
 #pragma once
 // What the database and cache routes of the page layouts take from the
 // application: the cache file, whether it is rebuilt from the database before
-// it is read, the application lock held while a route runs, and the way a
-// message box of the routes is shown.
-#include <functional>
+// it is read, and the application lock held while a route runs.
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -17,11 +15,6 @@ struct CLayoutSourceSettings {
   // Rebuild the cache before it is read: clear, and nothing sets it.
   bool m_bRebuildLayoutCache = false;
   std::mutex m_lock;
-  // Shows a message box; `stop` asks for the stop icon. printmod puts its own
-  // message box here; until then a message goes to standard error.
-  std::function<void(std::string_view text, bool stop)> m_showMessage;
-
-  void ShowMessage(std::string_view text, bool stop = false);
 };
 
 // The one set of settings of the program.

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "print/job/print_message_box.h"
 #include "print/layout/layout_table.h"
 #include "print/layout_db/layout_cache_line.h"
 #include "print/layout_db/layout_source_settings.h"
@@ -112,9 +113,9 @@ bool RunShowingDatabaseErrors(Body body) {
     body();
     return true;
   } catch (const platform::SqliteError& e) {
-    LayoutSourceSettings().ShowMessage(e.what(), true);
+    ShowPrintMessage(e.what(), true);
   } catch (const RowError& e) {
-    LayoutSourceSettings().ShowMessage(e.what(), true);
+    ShowPrintMessage(e.what(), true);
   } catch (const std::bad_alloc&) {
   }
   return false;
@@ -163,11 +164,11 @@ bool CPageLayout::OpenLayoutDatabase() {
     return true;
   } catch (const platform::SqliteError& e) {
     if (e.OutOfMemory())
-      LayoutSourceSettings().ShowMessage(std::string(kCannotOpenDatabase) + e.what());
+      ShowPrintMessage(std::string(kCannotOpenDatabase) + e.what());
     else
-      LayoutSourceSettings().ShowMessage(e.what());
+      ShowPrintMessage(e.what());
   } catch (const std::bad_alloc&) {
-    LayoutSourceSettings().ShowMessage(kCannotCreateDatabase);
+    ShowPrintMessage(kCannotCreateDatabase);
   }
   return false;
 }
@@ -204,7 +205,7 @@ bool CPageLayout::CreateLayoutCache() {
   settings.m_bRebuildLayoutCache = false;
   // Emptied first, so that no line of an earlier, longer cache survives.
   if (m_fileCacheOut.CreateOrTruncate(settings.m_strLayoutCacheFile)) return true;
-  settings.ShowMessage(kCannotCreateCache);
+  ShowPrintMessage(kCannotCreateCache);
   return false;
 }
 
@@ -244,7 +245,7 @@ void CPageLayout::WriteLayoutCache(int sheet) {
 void CPageLayout::CloseLayoutCache() {
   if (m_fileCacheOut.IsOpen() && !m_fileCacheOut.Close()) {
     m_bCacheWriteFailed = true;
-    LayoutSourceSettings().ShowMessage(kCannotWriteCache);
+    ShowPrintMessage(kCannotWriteCache);
   }
   m_fileCacheIn.Close();
 }
@@ -252,7 +253,7 @@ void CPageLayout::CloseLayoutCache() {
 void CPageLayout::ReadLayoutCache(int sheet) {
   m_nFieldCount = FieldCountOfSheet(sheet);
   if (!m_fileCacheIn.Open(LayoutSourceSettings().m_strLayoutCacheFile)) {
-    LayoutSourceSettings().ShowMessage(kCannotReadCache);
+    ShowPrintMessage(kCannotReadCache);
   } else {
     while (m_fileCacheIn.ReadLine(m_strCacheLine)) {
       std::optional<LayoutCacheField> f = ParseLayoutCacheLine(m_strCacheLine);
