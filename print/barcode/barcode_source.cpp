@@ -1,19 +1,22 @@
 #include "print/barcode/barcode_source.h"
 
 #include "engine/declaration_id_scheme.h"
-#include "engine/record_columns.h"
 #include "platform/files.h"
 #include "platform/text_reader.h"
+#include "print/layout/record_fields.h"
 
 namespace barcode_source {
 namespace {
 
-constexpr std::size_t kIdColumn = 108;            // declarant columns 108-120
-constexpr std::size_t kPreviousIdColumn = 123;    // declarant columns 123-135
-constexpr std::size_t kDeclarantMediaColumn = 58;
-constexpr std::size_t kPresenterMediaColumn = 124;
-constexpr std::size_t kBlankedFirstColumn = 238;  // to the end of the record, 250
-constexpr std::size_t kBlankedLastColumn = 250;
+using namespace record_fields;
+
+const std::size_t kIdColumn = FirstColumn(kDeclarantFields, kDeclarationId);
+const std::size_t kDeclarantMediaColumn = FirstColumn(kDeclarantFields, kDeclarantMedia);
+const std::size_t kPresenterMediaColumn = FirstColumn(kPresenterFields, kPresenterMedia);
+// The last field of a presenter or declarant record: the same columns, to the
+// end of the record.
+const std::size_t kBlankedFirstColumn = FirstColumn(kDeclarantFields, kDeclarantTail);
+const std::size_t kBlankedLastColumn = kRecordLength;
 constexpr char kPaperMedia = 'P';
 // Longer lines than a record cannot be in a validated data file; the reader
 // stops in them.
@@ -88,11 +91,10 @@ const char* WriteBarcodeSource(const std::string& dataFile, const std::string& s
     if (record.size() > kLongestLine) return fail("ERRFPDF");
     std::string_view id;
     if (!record.empty() && record[0] == '1') {
-      const std::string nif(Columns(record, 9, 17));
+      const std::string nif = FieldString(record, kDeclarantFields, kNif);
       const char year = DeclarationYearDigit(record);
       MakeDeclarationId(series, year, nif, lastId, 0);
-      if (Columns(record, kPreviousIdColumn, kPreviousIdColumn + declaration_id::kIdLength - 1) ==
-          declaration_id::IdText(lastId))
+      if (FieldText(record, kDeclarantFields, kPreviousId) == declaration_id::IdText(lastId))
         MakeDeclarationId(series, year, nif, lastId, declaration_id::kAlternativeOffset);
       id = declaration_id::IdText(lastId);
     }

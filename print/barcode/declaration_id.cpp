@@ -6,6 +6,7 @@
 
 #include "engine/byte_set.h"
 #include "engine/declaration_id_scheme.h"
+#include "print/layout/record_fields.h"
 
 std::int32_t g_nLastIdSeconds = 0;
 
@@ -87,7 +88,7 @@ void MakeDeclarationId(std::string_view series, char yearDigit, std::string_view
 std::int32_t DeclarationIdCheckDigit(std::string_view digits) { return declaration_id::Remainder(digits); }
 
 char DeclarationYearDigit(std::string_view record) {
-  const std::string_view year = record.size() > 4 ? record.substr(4, 4) : std::string_view{};
+  const std::string_view year = FieldText(record, kDeclarantFields, record_fields::kYear);
   const std::string text =
       std::to_string(declaration_id::LeadingNumber(year) - declaration_id::kYearConstant);
   return text.back();

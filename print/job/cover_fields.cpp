@@ -4,7 +4,7 @@
 
 #include "engine/ajustar.h"
 #include "engine/code_table_names.h"
-#include "print/job/field_values.h"
+#include "engine/record_columns.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ std::string Named(NameLookup lookup, const CPrintState& state, const std::string
 }
 
 std::string CoverValue(const CoverField& field, const CPrintState& state, const std::string& cover) {
-  const std::string columns = Columns(cover, field.first, field.last);
+  const std::string columns(Columns(cover, static_cast<std::size_t>(field.first), static_cast<std::size_t>(field.last)));
   switch (field.shown) {
     case Shown::kBlankWhenZeros:
       return CAjustar::IsAllZeros(columns) ? std::string(columns.size(), ' ') : columns;

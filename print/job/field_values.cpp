@@ -4,8 +4,11 @@
 
 #include "engine/code_table_names.h"
 #include "print/job/cover_fields.h"
+#include "print/layout/record_fields.h"
 
 namespace {
+
+using record_fields::FieldString;
 
 constexpr std::size_t kMaxNameLength = 29;
 
@@ -32,17 +35,13 @@ void FillInteriorField(CPrintField& field, int id, const CPrintState& state, con
                        const std::string& record) {
   std::string& value = field.m_strValue;
   switch (id) {
+    // The recipient field of the same number: a subkey "00" and the marks
+    // "0" print blank.
     case 10:
-      if (Columns(record, 79, 80) == "00") value = kTwoBlanks;
+      if (FieldText(record, kRecipientFields, id) == "00") value = kTwoBlanks;
       break;
-    case 17:
-      if (Columns(record, 152, 152) == "0") value = kOneBlank;
-      break;
-    case 23:
-      if (Columns(record, 169, 169) == "0") value = kOneBlank;
-      break;
-    case 24:
-      if (Columns(record, 170, 170) == "0") value = kOneBlank;
+    case 17: case 23: case 24:
+      if (FieldText(record, kRecipientFields, id) == "0") value = kOneBlank;
       break;
     case 121:
       value = state.m_szDeclarationId;
@@ -77,7 +76,7 @@ void FillSummaryField(CPrintField& field, int id, PageRoad road, const CPrintSta
       break;
     case 111:
       if (presenterPage) {
-        value = ProvinceName(state, Columns(record, 108, 109));
+        value = ProvinceName(state, FieldString(record, kPresenterFields, record_fields::kPresenterProvince));
         return;
       }
       break;
@@ -85,7 +84,7 @@ void FillSummaryField(CPrintField& field, int id, PageRoad road, const CPrintSta
       if (!presenterPage) value = kTwoBlanks;
       return;
     case 114:
-      if (!presenterPage) value = Columns(record, 59, 67);
+      if (!presenterPage) value = FieldString(record, kDeclarantFields, record_fields::kContactPhone);
       return;
     case 116:
       value = MarkOn(road, PageRoad::kBatchSummary);
@@ -108,7 +107,7 @@ void FillSummaryField(CPrintField& field, int id, PageRoad road, const CPrintSta
       else if (presenterPage)
         value = state.m_strPresenterId;
       else
-        value = Columns(record, 108, 120);
+        value = FieldString(record, kDeclarantFields, record_fields::kDeclarationId);
       return;
     case 124:
       value = !presenterPage && state.m_bSubstitutive ? state.m_strPreviousId : kTwoBlanks;
@@ -138,12 +137,6 @@ void FillSummaryField(CPrintField& field, int id, PageRoad road, const CPrintSta
 }
 
 }  // namespace
-
-std::string Columns(const std::string& text, int first, int last) {
-  const std::size_t from = static_cast<std::size_t>(first - 1);
-  if (from >= text.size()) return {};
-  return text.substr(from, static_cast<std::size_t>(last - first + 1));
-}
 
 PageRoad PageRoadOf(const CPrintState& state) {
   const bool firstPage = state.m_nPrintingPage == 1;

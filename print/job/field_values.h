@@ -23,6 +23,3 @@ PageRoad PageRoadOf(const CPrintState& state);
 // the caller has already put the field's record characters into.
 void FillFieldValue(CPrintField& field, const CPrintState& state, const std::string& cover,
                     const std::string& record);
-
-// Characters first to last (1-based columns) of a text; fewer at its end.
-std::string Columns(const std::string& text, int first, int last);

@@ -10,6 +10,7 @@
 #include "print/job/printer_checks.h"
 #include "print/layout/form_background_files.h"
 #include "print/layout/layout_table.h"
+#include "print/layout/record_fields.h"
 #include "resources/print_strings.h"
 
 namespace {
@@ -56,17 +57,27 @@ std::string_view CopyPrefix(int copyKind) {
   }
 }
 
-// The value of a record's digits, as cents.
-double Amount(const std::string& record, int first, int last) {
+// The value of a field's digits, as cents.
+double Amount(std::string_view digits) {
   double value = 0;
-  for (char c : Columns(record, first, last))
+  for (char c : digits)
     if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
   return value;
 }
 
-double SignedAmount(const std::string& record, int signColumn, int first, int last) {
-  const double value = Amount(record, first, last);
-  return Columns(record, signColumn, signColumn) == "N" ? -value : value;
+// A sign character, "N" for negative, then the digits.
+double SignedAmount(std::string_view field) {
+  if (field.empty()) return 0;
+  const double value = Amount(field.substr(1));
+  return field.front() == 'N' ? -value : value;
+}
+
+// The marks of a declarant record that its summary sheet shows.
+void ReadDeclarantMarks(const std::string& record, CPrintState& state) {
+  using namespace record_fields;
+  state.m_bComplementary = FieldText(record, kDeclarantFields, kComplementary) == "C";
+  state.m_bSubstitutive = FieldText(record, kDeclarantFields, kSubstitutive) == "S";
+  state.m_strPreviousId = FieldString(record, kDeclarantFields, kPreviousId);
 }
 
 }  // namespace
@@ -120,7 +131,7 @@ bool CPrintJob::CountRecords(int& declarants) {
   declarants = 0;
   m_nRecipientCount = 0;
   for (std::string line; data.ReadLineCut(line, kDataLineLimit);) {
-    m_engine.m_strModel = Columns(line, 2, 4);
+    m_engine.m_strModel = record_fields::FieldString(line, kRecipientFields, record_fields::kForm);
     if (line.starts_with('1')) ++declarants;
     if (line.starts_with('2')) ++m_nRecipientCount;
     if (line.starts_with('0')) m_state.m_bHasPresenter = true;
@@ -189,12 +200,8 @@ bool CPrintJob::PrintCopy(gdi::DeviceContext& dc) {
     m_fileData.Close();
     return false;
   }
-  if (!m_state.m_bHasPresenter) {
-    m_state.m_bComplementary = Columns(m_strPrintRecord, 121, 121) == "C";
-    m_state.m_bSubstitutive = Columns(m_strPrintRecord, 122, 122) == "S";
-    m_state.m_strPreviousId = Columns(m_strPrintRecord, 123, 135);
-  }
-  m_szNif = Columns(m_strPrintRecord, 9, 17);
+  if (!m_state.m_bHasPresenter) ReadDeclarantMarks(m_strPrintRecord, m_state);
+  m_szNif = record_fields::FieldString(m_strPrintRecord, kDeclarantFields, record_fields::kNif);
   if (m_state.m_bHaveCoverLine) {
     if (!m_fileCover.Open(m_strCoverFile))
       m_state.m_bHaveCoverLine = false;
@@ -361,11 +368,7 @@ void CPrintJob::OnPrint(gdi::DeviceContext& dc) {
   const std::span<const std::uint8_t> payload = m_barcode.m_payload;
   if (!m_state.m_bInteriorSheets) {
     CPageLayout layout(sheetNumber, kBuiltInLayout, model);
-    if (m_state.m_bHasPresenter && m_strPrintRecord.starts_with('1')) {
-      m_state.m_bComplementary = Columns(m_strPrintRecord, 121, 121) == "C";
-      m_state.m_bSubstitutive = Columns(m_strPrintRecord, 122, 122) == "S";
-      m_state.m_strPreviousId = Columns(m_strPrintRecord, 123, 135);
-    }
+    if (m_state.m_bHasPresenter && m_strPrintRecord.starts_with('1')) ReadDeclarantMarks(m_strPrintRecord, m_state);
     if (page == 1) DrawBarcode(dc, payload.data(), payload.size(), m_nDpi);
     layout.PrintPage(dc, m_state, m_strPrintRecord, m_strCoverLine);
   } else if (sheetNumber == 1) {
@@ -406,8 +409,11 @@ bool CPrintJob::PrintInteriorRecords(gdi::DeviceContext& dc, int /*first*/, int 
   CPageLayout layout(2, kBuiltInLayout, m_engine.m_strModel);
   for (int i = 0; i < count; ++i) {
     const std::string& record = m_strPrintRecord;
-    m_dTotalPerceptions += SignedAmount(record, 81, 82, 94) + SignedAmount(record, 108, 109, 121);
-    m_dTotalWithholdings += Amount(record, 95, 107) + Amount(record, 122, 134);
+    using namespace record_fields;
+    m_dTotalPerceptions += SignedAmount(FieldText(record, kRecipientFields, kMoneyAmount)) +
+                           SignedAmount(FieldText(record, kRecipientFields, kKindValue));
+    m_dTotalWithholdings += Amount(FieldText(record, kRecipientFields, kMoneyWithholding)) +
+                            Amount(FieldText(record, kRecipientFields, kKindWithholding));
     layout.PrintPage(dc, m_state, record, m_strCoverData);
     if (i + 1 < count && !m_fileData.ReadLineCut(m_strPrintRecord, kDataLineLimit)) {
       // The key of the missing record is reported here: the job stops with
