@@ -6,8 +6,8 @@
 
 #include "platform/gdi/device_context.h"
 #include "print/job/field_format.h"
-#include "print/job/field_values.h"
 #include "print/job/print_state.h"
+#include "print/job/printed_values.h"
 #include "print/layout/layout_table.h"
 
 namespace {

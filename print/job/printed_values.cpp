@@ -1,4 +1,4 @@
-#include "print/job/field_values.h"
+#include "print/job/printed_values.h"
 
 #include <charconv>
 

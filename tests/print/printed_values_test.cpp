@@ -1,7 +1,7 @@
 // The values that replace record characters, by road and field.
 #include <gtest/gtest.h>
 
-#include "print/job/field_values.h"
+#include "print/job/printed_values.h"
 #include "tests/support/filing_records.h"
 
 namespace {
