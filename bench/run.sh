@@ -5,15 +5,23 @@
 #                           and 100,000 recipients with three field findings
 #                           each: wall time, peak memory and outcome of each
 #   bench/run.sh ratio [N]  checkmod against one read pass of the same file
-#                           (bench/read_floor), a clean filing of N recipients
-#                           (default 1,000,000), the two run in turn eleven
-#                           times each: the median of each and the median of
-#                           the ratios of the pairs
+#                           (bench/read_floor), on the clean identical and the
+#                           clean varied filing of N recipients (default
+#                           1,000,000; make_filing.py tells them apart), the
+#                           read pass and the two checkmod runs in turn eleven
+#                           times each: the median of each and, for each
+#                           filing, the median of its ratios to the read pass
+#                           of the same round
 #   bench/run.sh findings [N]
 #                           checkmod on N recipients with three field findings
 #                           each against N clean ones (default 100,000), in
 #                           turn eleven times each: the medians and the
 #                           median of the ratios of the pairs
+#   bench/run.sh varied-findings [N]
+#                           checkmod on the varied filing of N recipients
+#                           (default 1,000,000) with 10 % of them carrying a
+#                           finding, against the clean varied filing: the
+#                           same figures
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench
@@ -64,51 +72,70 @@ seconds() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# paired RUNS: the functions `first` and `second` timed in turn RUNS times,
-# the listing removed before each; prints the median seconds of each and the
-# median of the ratios second / first taken pair by pair, which holds when
-# the machine's speed drifts during the runs.
-paired() {
-  local runs=$1 a b
-  : >"$work/first.t"
-  : >"$work/second.t"
-  : >"$work/ratio.t"
+# rounds RUNS FUNCTION...: the functions timed in turn RUNS times, the
+# listing removed before each; prints the median seconds of each, then the
+# median of the ratios of each later one to the first taken round by round,
+# which holds when the machine's speed drifts during the runs. The outcome of
+# each function's last run is left in $work/N.outcome (N from 1).
+rounds() {
+  local runs=$1 n i t
+  shift
+  n=$#
+  for i in $(seq "$n"); do : >"$work/$i.t" && : >"$work/$i.ratio"; done
   for _ in $(seq "$runs"); do
-    rm -f "$work/list.txt" "$work/list.RST"
-    a=$(seconds first)
-    rm -f "$work/list.txt" "$work/list.RST"
-    b=$(seconds second)
-    echo "$a" >>"$work/first.t"
-    echo "$b" >>"$work/second.t"
-    awk -v a="$a" -v b="$b" 'BEGIN { print b / a }' >>"$work/ratio.t"
+    i=0
+    for f in "$@"; do
+      i=$((i + 1))
+      rm -f "$work/list.txt" "$work/list.RST"
+      t=$(seconds "$f")
+      outcome "$work/list.txt" >"$work/$i.outcome"
+      echo "$t" >>"$work/$i.t"
+      [ "$i" -gt 1 ] && awk -v a="$(tail -n 1 "$work/1.t")" -v t="$t" 'BEGIN { print t / a }' >>"$work/$i.ratio"
+    done
   done
-  echo "$(median <"$work/first.t") $(median <"$work/second.t") $(median <"$work/ratio.t")"
+  local figures=()
+  for i in $(seq "$n"); do figures+=("$(median <"$work/$i.t")"); done
+  for i in $(seq 2 "$n"); do figures+=("$(median <"$work/$i.ratio")"); done
+  echo "${figures[*]}"
 }
 
 ratio() {
   local recipients=${1:-1000000} runs=11
-  python3 bench/make_filing.py "$recipients" "$work/filing.txt"
-  "$build/bin/read_floor" "$work/filing.txt" >/dev/null  # the file in the page cache
-  first() { "$build/bin/read_floor" "$work/filing.txt"; }
-  second() { "$build/bin/checkmod" "/E:$work/filing.txt" "/R:$work/list.txt"; }
+  python3 bench/make_filing.py "$recipients" "$work/identical.txt"
+  python3 bench/make_filing.py "$recipients" --varied "$work/varied.txt"
+  # Both files in the page cache; the read pass reads the varied one, of the
+  # same size.
+  "$build/bin/read_floor" "$work/identical.txt" >/dev/null
+  "$build/bin/read_floor" "$work/varied.txt" >/dev/null
+  first() { "$build/bin/read_floor" "$work/varied.txt"; }
+  second() { "$build/bin/checkmod" "/E:$work/identical.txt" "/R:$work/list.txt"; }
+  third() { "$build/bin/checkmod" "/E:$work/varied.txt" "/R:$work/list.txt"; }
   local figures
-  read -r -a figures <<<"$(paired "$runs")"
-  printf '%s recipients, %d runs each: read pass %.3f s, checkmod %.3f s (%s), ratio %.1f\n' "$recipients" "$runs" \
-    "${figures[0]}" "${figures[1]}" "$(outcome "$work/list.txt")" "${figures[2]}"
+  read -r -a figures <<<"$(rounds "$runs" first second third)"
+  printf '%s recipients, %d runs each: read pass %.3f s\n' "$recipients" "$runs" "${figures[0]}"
+  printf '  identical filing: checkmod %.3f s (%s), ratio %.1f\n' "${figures[1]}" "$(cat "$work/2.outcome")" \
+    "${figures[3]}"
+  printf '  varied filing:    checkmod %.3f s (%s), ratio %.1f\n' "${figures[2]}" "$(cat "$work/3.outcome")" \
+    "${figures[4]}"
 }
 
-findings() {
-  local recipients=${1:-100000} runs=11
-  python3 bench/make_filing.py "$recipients" "$work/clean.txt"
-  python3 bench/make_filing.py "$recipients" --findings 3 "$work/findings.txt"
+# against_clean RECIPIENTS WHAT "CLEAN OPTIONS" "FINDINGS OPTIONS": checkmod
+# on a filing with findings against the clean one, both of make_filing.py
+# with the options given; WHAT names the findings in the line printed.
+against_clean() {
+  local recipients=$1 what=$2 runs=11
+  # shellcheck disable=SC2086  # the options are words
+  python3 bench/make_filing.py "$recipients" $3 "$work/clean.txt"
+  # shellcheck disable=SC2086
+  python3 bench/make_filing.py "$recipients" $4 "$work/findings.txt"
   "$build/bin/read_floor" "$work/clean.txt" >/dev/null
   "$build/bin/read_floor" "$work/findings.txt" >/dev/null
   first() { "$build/bin/checkmod" "/E:$work/clean.txt" "/R:$work/list.txt"; }
   second() { "$build/bin/checkmod" "/E:$work/findings.txt" "/R:$work/list.txt"; }
   local figures
-  read -r -a figures <<<"$(paired "$runs")"
-  printf '%s recipients, %d runs each: clean %.3f s, three findings each %.3f s (%s), ratio %.2f\n' "$recipients" \
-    "$runs" "${figures[0]}" "${figures[1]}" "$(outcome "$work/list.txt")" "${figures[2]}"
+  read -r -a figures <<<"$(rounds "$runs" first second)"
+  printf '%s recipients, %d runs each: clean %.3f s, %s %.3f s (%s), ratio %.2f\n' "$recipients" "$runs" \
+    "${figures[0]}" "$what" "${figures[1]}" "$(cat "$work/2.outcome")" "${figures[2]}"
 }
 
 case "${1:-}" in
@@ -117,7 +144,11 @@ case "${1:-}" in
     exit
     ;;
   findings)
-    findings "${2:-}"
+    against_clean "${2:-100000}" "three findings each" "" "--findings 3"
+    exit
+    ;;
+  varied-findings)
+    against_clean "${2:-1000000}" "varied, 10 % with findings" "--varied" "--varied --findings-share 10"
     exit
     ;;
 esac

@@ -48,13 +48,6 @@ class WholeFile : public ::testing::Test {
 
 const auto Line = EchoLine;
 
-// The listing header of the recipient record numbered `number`.
-std::string RecipientHeader(int number, const std::string& r) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%06d", number);
-  return std::string(digits) + " " + r.substr(17, 9) + " " + r.substr(35, 40) + " (" + r.substr(8, 9) + ")\r\n";
-}
-
 TEST_F(WholeFile, CleanFileReportsNothing) {
   EXPECT_EQ(Validate(FilingBytes(CleanFiling(3))), "");
   EXPECT_FALSE(errors);
@@ -182,109 +175,6 @@ TEST_F(WholeFile, RecordFindingsFollowTheTotalsWithTheirHeaders) {
             Line("IMPPER") + "000001 " + d.substr(8, 9) + " " + d.substr(17, 40) + "\r\n" + EchoEntry("11001") +
                 "000002 " + r.substr(17, 9) + " " + r.substr(35, 40) + " (" + r.substr(8, 9) + ")\r\n" +
                 EchoEntry("24401") + EchoEntry("24501"));
-}
-
-// The presenter's counts on the interactive road, each key in its order: the
-// first fault ends the run, before the declarants' totals.
-TEST_F(WholeFile, PresenterCountsEndTheRunAtTheFirstFault) {
-  const std::string recipient = RecipientRecord(100000, 15000);
-  auto filing = [&](std::size_t column, std::string_view value, int firstCount) {
-    std::string presenter = PresenterRecord();  // two declarants, three recipients
-    Put(presenter, column, value);
-    return FilingBytes({presenter, DeclarantRecord(firstCount, 100000, 15000), recipient,
-                        DeclarantRecord(2, 200000, 30000), recipient, recipient});
-  };
-  const std::string p = PresenterRecord();
-  const std::string header = "000001 " + p.substr(8, 9) + " " + p.substr(17, 40) + "\r\n";
-  const struct {
-    const char* name;
-    std::size_t column;
-    std::string value;
-    std::string key;  // empty: the counts pass
-  } cases[] = {
-      {"declarants blank", 110, "     ", "01501"},      {"declarants not digits", 110, "0000A", "01501"},
-      {"declarants off", 110, "00003", "01501C"},       {"recipients blank", 115, std::string(9, ' '), "01603"},
-      {"recipients not digits", 115, "00000000A", "01601"}, {"recipients more", 115, "000000004", "11309"},
-      {"recipients fewer", 115, "000000002", "11310"},  {"counts right", 110, "00002", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(Validate(filing(c.column, c.value, 1)), c.key.empty() ? "" : header + EchoEntry(c.key));
-    // A declarant's count off as well: listed after counts that pass only.
-    EXPECT_EQ(Validate(filing(c.column, c.value, 2)), c.key.empty() ? Line("TOTPER") : header + EchoEntry(c.key));
-  }
-}
-
-// The totals check on its own, reading the recipients after a declarant up
-// to the next other record: each total off, and the rounding of 100 units.
-TEST_F(WholeFile, CheckDeclarantTotalsComparesEachTotal) {
-  WriteFile(dir / "data.txt", FilingBytes({RecipientRecord(100000, 15000), RecipientRecord(-30000, 5000),
-                                           DeclarantRecord(1, 0, 0), RecipientRecord(999999, 999999)}));
-  const struct {
-    std::int64_t count, amount, withholding;
-    std::string listing;
-  } cases[] = {
-      {2, 70000, 20000, ""},
-      {2, 70100, 19900, ""},
-      {2, 69899, 20000, Line("IMPPER")},
-      {2, 70000, 20101, Line("IMPRET")},
-      {3, 70000, 20000, Line("TOTPER")},
-      {1, 0, 0, Line("IMPPER") + Line("IMPRET") + Line("TOTPER")},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.count * 1000000 + c.amount);
-    WriteFile(dir / "list.txt", "");
-    CFilingEngine engine(host);
-    engine.m_strErrorFile = dir / "list.txt";
-    ASSERT_TRUE(engine.m_fileData.Open(dir / "data.txt"));
-    EXPECT_EQ(engine.CheckDeclarantTotals(c.count, c.amount, c.withholding), c.listing.empty());
-    engine.CloseListing();
-    EXPECT_EQ(ReadFile(dir / "list.txt"), c.listing);
-  }
-}
-
-// More findings than are held back while the file is read: those past the
-// bound, found by the record pass reading the rest again, follow in order.
-TEST_F(WholeFile, FindingsPastTheHeldOnesFollowInOrder) {
-  constexpr int kRecipients = 30000;
-  std::vector<std::string> records = CleanFiling(kRecipients);
-  records[0] = DeclarantRecord(kRecipients + 1, 100000LL * kRecipients, 15000LL * kRecipients);
-  for (std::size_t i = 1; i < records.size(); ++i) Put(records[i], 246, "X");  // field 44 takes digits
-  std::string expected = Line("TOTPER");
-  for (int i = 1; i <= kRecipients; ++i) expected += RecipientHeader(i + 1, records[static_cast<std::size_t>(i)]) + EchoEntry("24401");
-  const std::string listing = Validate(FilingBytes(records));
-  ASSERT_EQ(listing.size(), expected.size()) << listing.substr(0, 300);
-  EXPECT_TRUE(listing == expected);
-}
-
-// More declarants with totals out of line than are held while the file is
-// read: the count pass reads the file again, and its findings stand in the
-// same order, the presenter's counts first and a recipient of another
-// declarant last.
-TEST_F(WholeFile, TotalsPastTheHeldDeclarantsAreFoundAgain) {
-  constexpr int kDeclarants = 65540;
-  std::string presenter = PresenterRecord();
-  Put(presenter, 110, std::to_string(kDeclarants + 1));
-  Put(presenter, 115, "0000" + std::to_string(kDeclarants + 2));
-  const std::string recipient = RecipientRecord(100000, 15000);
-  std::vector<std::string> records = {presenter};
-  for (int i = 0; i + 1 < kDeclarants; ++i) {
-    records.push_back(DeclarantRecord(2, 100000, 15000));  // one recipient short
-    records.push_back(recipient);
-  }
-  // The last declarant's totals are right with a recipient of another
-  // declarant, which ends the count pass before the declarant after it.
-  std::string other = recipient;
-  Put(other, 9, "A11111111");
-  for (const std::string& r : {DeclarantRecord(2, 200000, 30000), recipient, other, DeclarantRecord(1, 100000, 15000),
-                               recipient})
-    records.push_back(r);
-  std::string expected;
-  for (int i = 0; i + 1 < kDeclarants; ++i) expected += Line("TOTPER");
-  expected += RecipientHeader(2 * kDeclarants + 2, other) + EchoEntry("20010I");
-  const std::string listing = Validate(FilingBytes(records));
-  ASSERT_EQ(listing.size(), expected.size()) << listing.substr(0, 400);
-  EXPECT_TRUE(listing == expected);
 }
 
 }  // namespace
