@@ -66,6 +66,15 @@ class CQelApp : public CEngineHost, public CRunCommandLine {
   void CreatePrintFrame();
   bool CreateDefaultListing();
   bool RunBatchRoad();
+  // The batch road's steps, in its order.
+  struct BatchRun;
+  bool ReadBatchOptions(BatchRun& road);
+  bool ChooseBatchListing(const BatchRun& road);
+  bool SettleBatchStatusFile(BatchRun& road);
+  void CheckBatchNameClashes(BatchRun& road);
+  void PrintCleanFiling();
+  // Closes the main window; false.
+  bool StopBatchRoad();
   void HideApplication();
   // Closes the main window; the document and both frames with their views go
   // with it.

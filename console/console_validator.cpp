@@ -9,6 +9,9 @@
 #include "resources/checkmod_strings.h"
 
 namespace {
+// The status file of a clean validation.
+constexpr std::string_view kSuccessText = "Validaci\xF3n realizada satisfactoriamente";
+
 void WriteStandardErrorLine(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fputc('\n', stderr);
@@ -64,35 +67,29 @@ int CConsoleValidator::RunSteps() {
   engine.m_strDataFile = data;
   // A named listing that cannot be created falls back to the default one
   // without a report.
-  if (!listing.empty() && run.SettleListing(listing) == CRunSequence::Listing::kLost) return StopRun();
+  if (!listing.empty() && run.ChooseNamedListing(listing) == CRunSequence::Listing::kLost) return StopRun();
 
-  // The listing is settled. Its status file must be no file the run keeps
-  // nor the listing, and a success text of an earlier run must not outlive a
-  // run that stops from here on.
+  // The listing is chosen. A success text of an earlier run must not
+  // outlive a run that stops from here on.
   const std::string status = StatusFileName(engine.m_strErrorFile);
-  if (kept.IsKept(status) || IsSameFile(status, engine.m_strErrorFile)) {
-    engine.ReportError("RESULT1");
-    return StopRun();
-  }
+  if (!run.CheckStatusFile(status)) return StopRun();
   platform::DeleteFileQuietly(status);
   run.SetStatusFile(status);
 
   // The flag file is created and deleted by the run: it may be none of the
   // other files, whichever name it ends up with.
-  auto flagClashes = [&](const std::string& name) {
-    return kept.IsKept(name) || IsSameFile(name, listing) || IsSameFile(name, engine.m_strErrorFile) ||
-           IsSameFile(name, status);
-  };
-  if (flagClashes(flag.empty() ? std::string(kDefaultFlagFile) : flag)) {
+  auto isNamedListing = [&](const std::string& name) { return IsSameFile(name, listing); };
+  const std::string flagFile = flag.empty() ? std::string(kDefaultFlagFile) : flag;
+  if (run.IsRunFile(flagFile) || isNamedListing(flagFile)) {
     engine.ReportError("WIN200");
     return StopRun();
   }
 
   if (!run.SupportFilesPresent(false)) return StopRun();
-  if (!run.WriteFlagFile(flag, flagClashes)) return StopRun();
+  if (!run.WriteFlagFile(flag, isNamedListing)) return StopRun();
 
   if (!engine.m_bErrors) engine.ValidateFile();
-  engine.WriteResultFile(!engine.m_bErrors);
+  if (!engine.m_bErrors) run.WriteStatusFile(kSuccessText);
   if (!engine.m_bErrors) run.KeepStatusFile();
   run.EndRun();
   return 1;

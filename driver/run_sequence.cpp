@@ -7,8 +7,13 @@
 #include "platform/paths.h"
 
 CRunSequence::CRunSequence(CFilingEngine& engine, const CRunCommandLine& commandLine, const CKeptFiles& kept,
-                           std::function<void(std::string_view)> tellOutsideListing)
-    : m_engine(engine), m_commandLine(commandLine), m_kept(kept), m_tellOutsideListing(std::move(tellOutsideListing)) {
+                           std::function<void(std::string_view)> tellOutsideListing, CFileCalls& calls)
+    : m_engine(engine),
+      m_commandLine(commandLine),
+      m_kept(kept),
+      m_tellOutsideListing(std::move(tellOutsideListing)),
+      m_calls(calls),
+      m_statusFile(calls) {
   platform::InstallSignalCleanup();
 }
 
@@ -31,10 +36,10 @@ std::string CRunSequence::DefaultListing() const {
 bool CRunSequence::CreateDefaultListing() {
   CloseListing();
   m_engine.m_strErrorFile = DefaultListing();
-  return !m_kept.IsKept(m_engine.m_strErrorFile) && platform::CreateEmptyFile(m_engine.m_strErrorFile);
+  return !m_kept.IsKept(m_engine.m_strErrorFile) && platform::CreateEmptyFile(m_engine.m_strErrorFile, m_calls);
 }
 
-CRunSequence::Listing CRunSequence::SettleListing(const std::string& named, bool keepDefault) {
+CRunSequence::Listing CRunSequence::ChooseNamedListing(const std::string& named, bool keepDefault) {
   if (platform::IsSameFile(named, m_engine.m_strDataFile) || m_kept.IsProtected(named)) {
     m_engine.ReportError("WIN182");  // the run goes on, without validation
     return Listing::kDataFile;
@@ -43,10 +48,21 @@ CRunSequence::Listing CRunSequence::SettleListing(const std::string& named, bool
   CloseListing();
   m_engine.m_strErrorFile = named;
   platform::DeleteFileQuietly(DefaultListing());
-  if (platform::CreateEmptyFile(named)) return Listing::kNamed;
+  if (platform::CreateEmptyFile(named, m_calls)) return Listing::kNamed;
   const std::string namedStatus = StatusFileName(named);
   if (!m_kept.IsKept(namedStatus)) platform::DeleteFileQuietly(namedStatus);
   return CreateDefaultListing() ? Listing::kFellBack : Listing::kLost;
+}
+
+bool CRunSequence::CheckStatusFile(const std::string& status) {
+  if (!m_kept.IsKept(status) && !platform::IsSameFile(status, m_engine.m_strErrorFile)) return true;
+  m_engine.ReportError("RESULT1");
+  return false;
+}
+
+bool CRunSequence::IsRunFile(const std::string& name) const {
+  return m_kept.IsKept(name) || platform::IsSameFile(name, m_engine.m_strErrorFile) ||
+         platform::IsSameFile(name, m_strStatusFile);
 }
 
 bool CRunSequence::SupportFilesPresent(bool reportEach) {
@@ -67,7 +83,7 @@ bool CRunSequence::WriteFlagFile(const std::string& named, const std::function<b
   // fallback is tried.
   if (WriteFlagFileNamed(flag)) return true;
   flag = std::string(kDefaultFlagFile);
-  if (clashes(flag) || m_kept.IsKept(flag)) {
+  if (IsRunFile(flag) || (clashes && clashes(flag))) {
     m_engine.ReportError("WIN200");
     return false;
   }
@@ -79,7 +95,7 @@ bool CRunSequence::WriteFlagFileNamed(const std::string& flag) {
   // Known to the signal handler before it exists, so that no signal can
   // leave a caller waiting on it.
   m_flagCleanup.Register(flag);
-  m_bFlagWritten = platform::WriteWholeFile(flag, kFlagText);
+  m_bFlagWritten = platform::WriteWholeFile(flag, kFlagText, m_calls);
   if (m_bFlagWritten)
     m_flagCleanup.Claim();
   else
@@ -90,6 +106,28 @@ bool CRunSequence::WriteFlagFileNamed(const std::string& flag) {
 void CRunSequence::SetStatusFile(std::string status) {
   m_strStatusFile = std::move(status);
   m_statusCleanup.Register(m_strStatusFile);
+}
+
+bool CRunSequence::CreateStatusFile() {
+  platform::DeleteFileQuietly(m_strStatusFile);
+  if (m_statusFile.Create(m_strStatusFile)) return true;
+  m_engine.ReportError("RESULT2");
+  return false;
+}
+
+bool CRunSequence::WriteStatusFile(std::string_view text) {
+  if (!m_statusFile.IsOpen()) platform::DeleteFileQuietly(m_strStatusFile);
+  bool written = (m_statusFile.IsOpen() || m_statusFile.Create(m_strStatusFile)) && m_statusFile.Write(text);
+  written = m_statusFile.Close() && written;
+  if (written) return true;
+  platform::DeleteFileQuietly(m_strStatusFile);
+  m_engine.ReportError("RESULT2");
+  return false;
+}
+
+void CRunSequence::RemoveStatusFile() {
+  m_statusFile.Close();
+  platform::DeleteFileQuietly(m_strStatusFile);
 }
 
 bool CRunSequence::CloseListing() {
@@ -103,6 +141,7 @@ bool CRunSequence::CloseListing() {
 }
 
 void CRunSequence::EndRun() {
+  m_statusFile.Close();
   CloseListing();
   if (!m_engine.m_bErrors) platform::DeleteFileQuietly(m_engine.m_strErrorFile);
   if (m_engine.m_bErrors && !m_strStatusFile.empty()) platform::DeleteFileQuietly(m_strStatusFile);

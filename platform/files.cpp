@@ -9,29 +9,7 @@
 
 namespace platform {
 
-namespace {
-
-// Opens an output without following a link and without blocking on a FIFO,
-// and makes sure that what was opened is a regular file. Nothing is
-// truncated here: a name that turns out to be something else is left as it
-// was. Names that stand for a device or a FIFO are not even opened, since
-// opening some devices already acts.
-int OpenOutput(const std::string& path, int flags) {
-  if (path.empty() || !IsRegularOrAbsent(path)) return -1;
-  return OpenRegularFile(path, flags | O_WRONLY | O_NOFOLLOW | O_NOCTTY, 0666);
-}
-
-}  // namespace
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
+bool WriteAll(int fd, std::string_view bytes) { return WriteAllBytes(CFileCalls::System(), fd, bytes); }
 
 bool IsRegularOrAbsent(const std::string& path) {
   struct stat st {};
@@ -39,10 +17,10 @@ bool IsRegularOrAbsent(const std::string& path) {
   return errno == ENOENT;
 }
 
-bool CreateEmptyFile(const std::string& path) { return WriteWholeFile(path, {}); }
+bool CreateEmptyFile(const std::string& path, CFileCalls& calls) { return WriteWholeFile(path, {}, calls); }
 
-bool WriteWholeFile(const std::string& path, std::string_view bytes) {
-  CWriteFile file;
+bool WriteWholeFile(const std::string& path, std::string_view bytes, CFileCalls& calls) {
+  CWriteFile file(calls);
   bool ok = file.Create(path);
   if (!ok) return false;
   ok = file.Write(bytes);
@@ -74,23 +52,19 @@ bool CWriteFile::OpenToAppend(const std::string& path) { return Open(path, true)
 bool CWriteFile::Open(const std::string& path, bool append) {
   Close();
   m_failed = false;
-  m_fd = append ? OpenOutput(path, O_APPEND) : CreateNewRegularFile(path);
-  if (m_fd < 0) return false;
+  if (!(append ? m_file.OpenToAppend(path) : m_file.CreateOrTruncate(path))) return false;
   m_path = path;
   return true;
 }
 
 bool CWriteFile::Write(std::string_view bytes) {
-  if (m_fd < 0 || m_failed) return false;
-  if (!WriteAll(m_fd, bytes)) m_failed = true;
+  if (!IsOpen() || m_failed) return false;
+  if (!m_file.Write(bytes)) m_failed = true;
   return !m_failed;
 }
 
 bool CWriteFile::Close() {
-  if (m_fd >= 0) {
-    if (::close(m_fd) != 0) m_failed = true;
-    m_fd = -1;
-  }
+  if (IsOpen() && !m_file.Close()) m_failed = true;
   return !m_failed;
 }
 

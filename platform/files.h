@@ -11,18 +11,22 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_calls.h"
+#include "platform/regular_file.h"
+
 namespace platform {
 
 // True when nothing stands at the name, or a regular file (the name itself,
 // not what a link points to).
 bool IsRegularOrAbsent(const std::string& path);
 
-// Creates the file anew, empty. False when it cannot be created.
-bool CreateEmptyFile(const std::string& path);
+// Creates the file anew, empty. False when it cannot be created. Every
+// system call goes through `calls`.
+bool CreateEmptyFile(const std::string& path, CFileCalls& calls = CFileCalls::System());
 // Creates the file anew and writes the bytes. False on any failure;
 // the file is then removed again, so that no half-written file stands for a
 // written one.
-bool WriteWholeFile(const std::string& path, std::string_view bytes);
+bool WriteWholeFile(const std::string& path, std::string_view bytes, CFileCalls& calls = CFileCalls::System());
 // Writes every byte to the open descriptor, resuming after a short or
 // interrupted write; false when a write fails.
 bool WriteAll(int fd, std::string_view bytes);
@@ -36,10 +40,11 @@ bool CanOpenForReading(const std::string& path);
 // One file being written: created anew or opened to append, then
 // written piece by piece, then closed. Once a write fails the file takes
 // nothing more, so that what it holds is a whole beginning of what was
-// written; Failed() tells.
+// written; Failed() tells. A CRegularFile does the system calls.
 class CWriteFile {
  public:
-  CWriteFile() = default;
+  // Every system call goes through `calls`.
+  explicit CWriteFile(CFileCalls& calls = CFileCalls::System()) : m_file(calls) {}
   ~CWriteFile();
   CWriteFile(const CWriteFile&) = delete;
   CWriteFile& operator=(const CWriteFile&) = delete;
@@ -48,9 +53,9 @@ class CWriteFile {
   bool Create(const std::string& path);
   // Opens an existing regular file; writes go to its end.
   bool OpenToAppend(const std::string& path);
-  bool IsOpen() const { return m_fd >= 0; }
+  bool IsOpen() const { return m_file.IsOpen(); }
   // The open file's descriptor, -1 when none; it stays the file's own.
-  int Descriptor() const { return m_fd; }
+  int Descriptor() const { return m_file.Descriptor(); }
 
   // Writes all the bytes; false when the file is not open, or a write failed
   // now or before.
@@ -65,7 +70,7 @@ class CWriteFile {
  private:
   bool Open(const std::string& path, bool append);
 
-  int m_fd = -1;
+  CRegularFile m_file;
   bool m_failed = false;
   std::string m_path;
 };

@@ -50,7 +50,28 @@ int CreateNew(CFileCalls& calls, const std::string& path, int flags, unsigned mo
   }
 }
 
+// The one write loop: `writeSome` writes from the front of what is left
+// and answers how many bytes it took, as write(2) does.
+template <class WriteSome>
+bool WriteEvery(std::string_view bytes, WriteSome writeSome) {
+  while (!bytes.empty()) {
+    const ssize_t n = writeSome(bytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 }  // namespace
+
+bool WriteAllBytes(CFileCalls& calls, int fd, std::string_view bytes) {
+  return WriteEvery(bytes, [&](std::string_view rest) { return calls.Write(fd, rest.data(), rest.size()); });
+}
 
 int CreateNewRegularFile(const std::string& path, int flags, unsigned mode) {
   return CreateNew(CFileCalls::System(), path, flags, mode);
@@ -83,6 +104,18 @@ bool CRegularFile::CreateOrTruncate(const std::string& path) {
   return m_fd >= 0 || Fail();
 }
 
+bool CRegularFile::OpenToAppend(const std::string& path) {
+  Close();
+  m_error = 0;
+  // A device or a FIFO is not even opened: opening some devices already acts.
+  struct stat st {};
+  if (path.empty()) return FailWith(ENOENT);
+  if (m_calls->Lstat(path.c_str(), &st) != 0) return Fail();
+  if (!S_ISREG(st.st_mode)) return FailWith(EINVAL);
+  m_fd = OpenRegular(*m_calls, path, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NOCTTY, 0);
+  return m_fd >= 0 || Fail();
+}
+
 bool CRegularFile::ReadAt(std::int64_t offset, std::size_t size, std::string& bytes) {
   bytes.assign(size, '\0');
   std::size_t done = 0;
@@ -104,27 +137,17 @@ bool CRegularFile::ReadAt(std::int64_t offset, std::size_t size, std::string& by
 
 bool CRegularFile::WriteAt(std::int64_t offset, std::string_view bytes) {
   if (m_fd < 0) return FailWith(EBADF);
-  while (!bytes.empty()) {
-    ssize_t n = m_calls->Pwrite(m_fd, bytes.data(), bytes.size(), offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Fail();
-    if (n == 0) return FailWith(EIO);
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-    offset += n;
-  }
-  return true;
+  const bool written = WriteEvery(bytes, [&](std::string_view rest) {
+    const ssize_t n = m_calls->Pwrite(m_fd, rest.data(), rest.size(), offset);
+    if (n > 0) offset += n;
+    return n;
+  });
+  return written || Fail();
 }
 
 bool CRegularFile::Write(std::string_view bytes) {
   if (m_fd < 0) return FailWith(EBADF);
-  while (!bytes.empty()) {
-    ssize_t n = m_calls->Write(m_fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Fail();
-    if (n == 0) return FailWith(EIO);
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
+  return WriteAllBytes(*m_calls, m_fd, bytes) || Fail();
 }
 
 bool CRegularFile::Flush() {

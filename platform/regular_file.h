@@ -25,6 +25,11 @@ int OpenRegularFile(const std::string& path, int flags, unsigned mode = 0, std::
 // opened for writing, is left as it is and refused.
 int CreateNewRegularFile(const std::string& path, int flags = O_WRONLY, unsigned mode = 0666);
 
+// Writes every byte to the open descriptor through `calls`, resuming after a
+// short or interrupted write; false with errno set when a write fails (EIO
+// for one that took nothing).
+bool WriteAllBytes(CFileCalls& calls, int fd, std::string_view bytes);
+
 class CRegularFile {
  public:
   // Every system call goes through `calls`.
@@ -39,7 +44,12 @@ class CRegularFile {
   // Creates the file anew for writing, as CreateNewRegularFile does: a
   // regular file at the name is replaced, never written through.
   bool CreateOrTruncate(const std::string& path);
+  // Opens an existing regular file for writing at its end, never through a
+  // symbolic link; anything else at the name is not even opened.
+  bool OpenToAppend(const std::string& path);
   bool IsOpen() const { return m_fd >= 0; }
+  // The open file's descriptor, -1 when none; it stays the file's own.
+  int Descriptor() const { return m_fd; }
 
   // Reads `size` bytes from `offset`, fewer only at the end of the file.
   bool ReadAt(std::int64_t offset, std::size_t size, std::string& bytes);

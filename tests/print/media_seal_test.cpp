@@ -18,6 +18,7 @@
 #include "engine/work_file.h"
 #include "platform/file_calls.h"
 #include "print/barcode/declaration_id.h"
+#include "tests/support/failing_calls.h"
 #include "tests/support/filing_records.h"
 #include "tests/support/key_messages.h"
 #include "tests/support/temp_dir.h"
@@ -27,42 +28,6 @@ namespace {
 
 constexpr std::int64_t kNow = 1134000000;  // 2005-12-08 00:00:00 UTC
 std::int64_t FixedClock() { return kNow; }
-
-// Makes the k-th call of one kind fail with the given errno, doing nothing.
-class FailingCalls : public CFileCalls {
- public:
-  enum Kind { kNone, kOpen, kWrite, kFsync, kClose };
-  FailingCalls(Kind kind = kNone, int k = 0, int error = 0) : m_kind(kind), m_k(k), m_error(error) {}
-
-  int Open(const char* path, int flags, mode_t mode) override {
-    return Hit(kOpen) ? -1 : CFileCalls::Open(path, flags, mode);
-  }
-  ssize_t Pwrite(int fd, const void* buf, std::size_t size, off_t offset) override {
-    return Hit(kWrite) ? -1 : CFileCalls::Pwrite(fd, buf, size, offset);
-  }
-  ssize_t Write(int fd, const void* buf, std::size_t size) override {
-    return Hit(kWrite) ? -1 : CFileCalls::Write(fd, buf, size);
-  }
-  int Fsync(int fd) override { return Hit(kFsync) ? -1 : CFileCalls::Fsync(fd); }
-  int Close(int fd) override {
-    if (!Hit(kClose)) return CFileCalls::Close(fd);
-    CFileCalls::Close(fd);  // the descriptor goes all the same, as close(2) does
-    errno = m_error;
-    return -1;
-  }
-
- private:
-  bool Hit(Kind kind) {
-    if (kind != m_kind || ++m_count != m_k) return false;
-    errno = m_error;
-    return true;
-  }
-
-  Kind m_kind;
-  int m_k;
-  int m_error;
-  int m_count = 0;
-};
 
 std::string WithNif(std::string record, std::string_view nif) {
   Put(record, 9, nif);

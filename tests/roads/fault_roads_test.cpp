@@ -260,6 +260,7 @@ bool Prints(const Road& road) {
 }
 
 void RunRoad(const Road& road) {
+  if (!IsProgramBuilt(road.program)) return;
   SCOPED_TRACE(road.program + ": " + road.name);
   if (Prints(road) && !TestQueueReady()) GTEST_SKIP() << road.name << ": " << NoTestQueueMessage();
   RoadRun run(road);
@@ -438,6 +439,7 @@ TEST(FaultRoads, AFailedReadInAnySweepFailsTheRun) {
   } programs[] = {{C, 1, {{"list.RST", kSuccess}}},
                   {P, 0, {{"list.txt", Line("90007")}, {"list.RST", std::nullopt}}}};
   for (const auto& p : programs) {
+    if (!IsProgramBuilt(p.program)) continue;
     for (std::size_t at : {std::size_t{0}, data.size() / 2, data.size()}) {
       int injected = 0;
       for (int sweep = 1; sweep <= 20; ++sweep) {

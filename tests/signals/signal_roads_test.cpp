@@ -90,6 +90,7 @@ class SignalRoadsTest : public testing::TestWithParam<SignalRoad> {};
 
 TEST_P(SignalRoadsTest, RemovesTheRunsFilesAndEndsByTheSignal) {
   const SignalRoad& road = GetParam();
+  if (!IsProgramBuilt(road.program)) GTEST_SKIP() << road.program << " is not built";
   const bool prints = road.program == "printmod" && road.step != Step::kValidation;
   if (prints && !TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
 

@@ -72,6 +72,8 @@ std::string BuiltProgramDir() {
   return std::string(dir ? dir : FORM847_DEFAULT_BIN_DIR) + "/";
 }
 
+bool IsProgramBuilt(const std::string& programName) { return programName != "printmod" || FORM847_PRINTMOD_BUILT; }
+
 std::string SourceDir() {
   const char* dir = std::getenv("FORM847_SOURCE_DIR");
   return std::string(dir ? dir : FORM847_DEFAULT_SOURCE_DIR) + "/";

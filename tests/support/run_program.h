@@ -17,6 +17,9 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
 
 // Directory of the built programs and support files (set by the test runner).
 std::string BuiltProgramDir();
+// False for printmod when the build leaves it out; tests of both programs
+// then run checkmod's cases only.
+bool IsProgramBuilt(const std::string& programName);
 // The project's source directory.
 std::string SourceDir();
 
