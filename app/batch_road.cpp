@@ -16,8 +16,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/signal_cleanup.h"
-#include "print/barcode_source.h"
-#include "print/declaration_id.h"
+#include "print/barcode/barcode_source.h"
+#include "print/barcode/declaration_id.h"
 #include "print/print_view.h"
 #include "resources/printmod_strings.h"
 

@@ -12,17 +12,17 @@
 #include "app/main_frame.h"
 #include "app/message_box.h"
 #include "app/qel_view.h"
-#include "print/layout_source_settings.h"
 #include "app/qt_spanish.h"
 #include "engine/check_util.h"
 #include "engine/format_thousands.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/signal_cleanup.h"
 #include "platform/qt_print/qt_text.h"
-#include "print/barcode_source.h"
-#include "print/compression_library.h"
-#include "print/form_background_files.h"
+#include "platform/signal_cleanup.h"
+#include "print/barcode/barcode_source.h"
+#include "print/barcode/compression_library.h"
+#include "print/job/print_message_box.h"
+#include "print/layout/form_background_files.h"
 #include "print/print_view.h"
 #include "resources/printmod_strings.h"
 
@@ -75,8 +75,9 @@ CQelApp::CQelApp(std::vector<std::string> args)
   // Qt has taken the user's locale for every category; numbers stay in C
   // until the separators have been checked.
   std::setlocale(LC_NUMERIC, "C");
-  // The page layouts' database and cache routes show their messages here.
-  LayoutSourceSettings().m_showMessage = [](std::string_view text, bool stop) { ShowMessageBox(text, stop); };
+  // The print job and the page layouts' database and cache routes show their
+  // messages here.
+  PrintMessageBoxHook() = [](std::string_view text, bool stop) { ShowMessageBox(text, stop); };
 }
 
 CQelApp::~CQelApp() = default;
@@ -177,7 +178,6 @@ bool CQelApp::OpenDocument(const std::optional<std::string>& path) {
 
 void CQelApp::CreatePrintFrame() {
   auto* view = new CPrintVw(*this, m_pDocument.get());
-  view->m_showMessage = [](std::string_view text) { ShowMessageBox(text); };
   m_pPrintFrame = std::make_unique<CChildFrameImp>(view);
   m_pPrintView = view;
   m_pDocument->m_pPrintView = view;

@@ -8,12 +8,12 @@
 #include "engine/check_util.h"
 #include "engine/code_table_names.h"
 #include "engine/record_columns.h"
+#include "print/layout/record_fields.h"
 #include "print/print_view.h"
 
 namespace {
 
 constexpr std::size_t kCoverLineLength = 151;
-constexpr std::size_t kRecordLength = 250;
 constexpr std::string_view kNoDate = "00000000";
 constexpr int kFirstDateYear = 2006;
 constexpr int kLastDateYear = 2050;
@@ -63,7 +63,7 @@ bool CPrintVw::CheckCoverData() {
     ReportErrorEx("DAT001", kModeFile);
     return false;
   }
-  if (Columns(line, 9, 17) != Columns(record, 9, 17)) {
+  if (Columns(line, 9, 17) != FieldText(record, kDeclarantFields, record_fields::kNif)) {
     ReportErrorEx("NIFINCO", kModeFile);
     return false;
   }

@@ -6,18 +6,21 @@
 
 #include "engine/declaration_id_scheme.h"
 #include "engine/filing_engine.h"
-#include "engine/record_columns.h"
+#include "engine/record_layout.h"
 #include "engine/work_file.h"
 #include "platform/paths.h"
 #include "platform/regular_file.h"
-#include "print/declaration_id.h"
+#include "print/barcode/declaration_id.h"
+#include "print/layout/record_fields.h"
 
 namespace {
 
-constexpr std::size_t kRecordChars = 250;
-constexpr std::size_t kRecordBytes = 252;  // with CR LF
-constexpr std::int64_t kIdOffset = 107;    // column 108
-constexpr std::int64_t kMarkerOffset = 237;
+using record_fields::FirstColumn;
+
+// Offsets in a record of the declaration id and of the first record's last
+// field (a presenter's or a declarant's: the same columns).
+const auto kIdOffset = static_cast<std::int64_t>(FirstColumn(kDeclarantFields, record_fields::kDeclarationId) - 1);
+const auto kMarkerOffset = static_cast<std::int64_t>(FirstColumn(kDeclarantFields, record_fields::kDeclarantTail) - 1);
 constexpr std::string_view kMarker = "U";
 constexpr std::size_t kRecordsPerRead = 1024;
 constexpr std::size_t kWriteBlock = 1 << 16;
@@ -67,16 +70,16 @@ class CRecordReader {
       m_pos = 0;
     }
     const std::string_view rest = std::string_view(m_block).substr(m_pos);
-    if (rest.size() < kRecordChars) {
+    if (rest.size() < kRecordLength) {
       m_misframed = rest != "\x1A" && !rest.empty();
       return false;
     }
-    const std::string_view end = rest.substr(kRecordChars, 2);
+    const std::string_view end = rest.substr(kRecordLength, 2);
     if (end != "\r\n" && !(m_atEnd && (end.empty() || end == "\x1A"))) {
       m_misframed = true;
       return false;
     }
-    record = rest.substr(0, kRecordChars);
+    record = rest.substr(0, kRecordLength);
     m_pos += rest.size() < kRecordBytes ? rest.size() : kRecordBytes;
     ++m_number;
     return true;
@@ -122,7 +125,8 @@ class CWorkFileOut {
 
 std::string IdOf(std::string_view series, std::string_view record, std::int32_t offset) {
   declaration_id::IdBuffer id{};
-  MakeDeclarationId(series, DeclarationYearDigit(record), Columns(record, 9, 17), id, offset);
+  MakeDeclarationId(series, DeclarationYearDigit(record), FieldText(record, kDeclarantFields, record_fields::kNif), id,
+                    offset);
   return std::string(declaration_id::IdText(id));
 }
 
@@ -139,12 +143,12 @@ bool WriteDeclarantIds(CFilingEngine& engine, CRegularFile& data, std::string_vi
   std::vector<IdWrite> writes;
   CRecordReader records(data);
   for (std::string_view record; records.Next(record);) {
-    engine.m_strModel = std::string(Columns(record, 2, 4));
+    engine.m_strModel = record_fields::FieldString(record, kRecipientFields, record_fields::kForm);
     if (record[0] != '1') continue;
     const std::int32_t counter = declaration_id::kCounterBase + records.Number();
     std::string id = IdOf(series, record, counter - declaration_id::kCounterShift);
     // An id equal to the previous declaration's is made again with another offset.
-    if (id == Columns(record, 123, 135)) id = IdOf(series, record, counter);
+    if (id == FieldText(record, kDeclarantFields, record_fields::kPreviousId)) id = IdOf(series, record, counter);
     writes.push_back({static_cast<std::int64_t>(records.Number() - 1) * static_cast<std::int64_t>(kRecordBytes) +
                           kIdOffset,
                       std::move(id)});
@@ -174,7 +178,7 @@ bool WriteWorkFiles(CFilingEngine& engine, CRegularFile& data, CWorkFileOut& clo
   out.recordCount = 0;
   CRecordReader records(data);
   for (std::string_view record; records.Next(record);) {
-    engine.m_strModel = std::string(Columns(record, 2, 4));
+    engine.m_strModel = record_fields::FieldString(record, kRecipientFields, record_fields::kForm);
     if (records.Number() == 1 && record[0] == '0')
       out.presenterId = IdOf(series, record, declaration_id::kPresenterOffset);
     if (record[0] != '0' && record[0] != '1') continue;

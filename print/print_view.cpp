@@ -1,8 +1,7 @@
 #include "print/print_view.h"
 
-#include <cstdio>
-
 #include "platform/file_calls.h"
+#include "print/job/print_message_box.h"
 #include "print/media_seal.h"
 #include "print/print_progress_dialog.h"
 #include "resources/print_strings.h"
@@ -12,15 +11,7 @@ CPrintVw::CPrintVw(const CEngineHost& host, CDoc* doc, QWidget* parent)
 
 void CPrintVw::WritePdfDataFile() { m_job.WritePdfDataFile(); }
 
-void CPrintVw::PrintFiling() {
-  m_job.m_strCoverFile = m_strCoverFile;
-  m_job.m_strCoverData = m_strCoverData;
-  m_job.m_strExtraCopy = m_strExtraCopy;
-  m_job.m_strPrinterName = m_strPrinterName;
-  m_job.m_state.m_strPresenterId = m_strPresenterId;
-  m_job.m_state.m_bEuros = m_bEuros;
-  m_job.PrintFiling();
-}
+void CPrintVw::PrintFiling() { m_job.PrintFiling(); }
 
 namespace {
 
@@ -47,12 +38,7 @@ void CPrintVw::PumpPrintMessages() { ::PumpPrintMessages(); }
 // The command-line road prints a document that was never opened under a name.
 std::string CPrintVw::DocumentTitle() const { return std::string(print_strings::kUntitled); }
 
-void CPrintVw::ShowMessage(const std::string& text) {
-  if (m_showMessage)
-    m_showMessage(text);
-  else
-    std::fprintf(stderr, "%s\n", text.c_str());
-}
+void CPrintVw::ShowMessage(const std::string& text) { ShowPrintMessage(text); }
 
 void CPrintVw::SealMedia() {
   SealDataMedia(*this, CFileCalls::System(), {m_strPresenterId, m_nRecordCount, m_nCurRecord});

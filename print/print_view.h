@@ -4,7 +4,6 @@
 // filing: a thin widget over the print job, which it gives Qt's printers,
 // the progress dialog and the event loop between pages.
 #include <QWidget>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,9 +11,9 @@
 #include "engine/filing_engine.h"
 #include "platform/qt_print/qt_printer_source.h"
 #include "platform/text_reader.h"
+#include "print/job/print_job.h"
+#include "print/job/print_job_host.h"
 #include "print/media_seal.h"
-#include "print/print_job.h"
-#include "print/print_job_host.h"
 
 class CDoc;
 
@@ -51,24 +50,29 @@ class CPrintVw : public QWidget, public CFilingEngine, private CPrintJobHost {
   static constexpr std::string_view kCloneFile = kCloneFileName;
 
   bool m_bOpenedFromGui = false;  // the data file came through the open dialog
-  std::string m_strCoverFile;     // the "/A:" cover file, empty when none
-  std::string m_strExtraCopy;     // "S" or "N": print the additional copy
-  std::string m_strPrinterName;   // the "/I:" printer, empty for the default one
-  std::string m_strCoverData;     // the cover line as the last cover check read it
   CTextReader m_fileCover;        // the cover file while it is read
-  // Shows a message box of the print job; printmod puts its own here. Until
-  // then a message goes to standard error.
-  std::function<void(std::string_view)> m_showMessage;
-
-  // Amounts in euros (else pesetas). Only the shell's open dialog offers
-  // pesetas; the command-line road prints euros.
-  bool m_bEuros = true;
 
   // The interactive shell's filing.
   int m_nCurRecord = 0;          // current navigation record (from 1) of the work file
   int m_nRecordCount = 0;        // navigation records: the work file's lines
   std::string m_strCloneFile;    // the record copy the cover sheets read
-  std::string m_strPresenterId;  // the presenter's declaration id, made by the seal
+
+ private:
+  CDoc* m_pDocument;
+  qt_print::QtPrinterSource m_printers;
+  CPrintJob m_job{*this, *this};
+
+ public:
+  // What the view hands to the print job lives in the job, once; these are
+  // its names on the view, where the roads and the cover check set them.
+  std::string& m_strCoverFile = m_job.m_strCoverFile;      // the "/A:" cover file, empty when none
+  std::string& m_strCoverData = m_job.m_strCoverData;      // the cover line as the last cover check read it
+  std::string& m_strExtraCopy = m_job.m_strExtraCopy;      // "S": print the additional copy
+  std::string& m_strPrinterName = m_job.m_strPrinterName;  // the "/I:" printer, empty for the default one
+  std::string& m_strPresenterId = m_job.m_state.m_strPresenterId;  // the presenter's declaration id, made by the seal
+  // Amounts in euros (else pesetas). Only the shell's open dialog offers
+  // pesetas; the command-line road prints euros.
+  bool& m_bEuros = m_job.m_state.m_bEuros;
 
  protected:
   // The cover check of the validation run: only when a cover file is named
@@ -83,8 +87,4 @@ class CPrintVw : public QWidget, public CFilingEngine, private CPrintJobHost {
   void PumpPrintMessages() override;
   std::string DocumentTitle() const override;
   void ShowMessage(const std::string& text) override;
-
-  CDoc* m_pDocument;
-  qt_print::QtPrinterSource m_printers;
-  CPrintJob m_job{*this, *this};
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/metafile_writer.h"
-#include "print/layout_table.h"
+#include "print/layout/layout_table.h"
 
 // The box drawn for a field of the layout table. A page prints a value from
 // four form units below the field's top (less what rounding to the page's

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "print/form_background_files.h"
+#include "print/layout/form_background_files.h"
 #include "tools/form_drawing.h"
 
 int main(int argc, char** argv) {

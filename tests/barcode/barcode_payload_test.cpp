@@ -1,6 +1,6 @@
 // The barcode payload: the compression plug-in's call contract with a
 // scripted fake, and whole payloads through the plug-in the build ships.
-#include "print/barcode_payload.h"
+#include "print/barcode/barcode_payload.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "print/compression_library.h"
+#include "print/barcode/compression_library.h"
 #include "tests/support/filing_records.h"
 #include "tests/support/payload_reader.h"
 #include "tests/support/run_program.h"

@@ -1,6 +1,6 @@
 // The barcode source file: each line of the data file, the declarant's with
 // a fresh id, and the failures that leave no source to print from.
-#include "print/barcode_source.h"
+#include "print/barcode/barcode_source.h"
 
 #include <gtest/gtest.h>
 

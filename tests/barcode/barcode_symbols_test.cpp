@@ -2,7 +2,7 @@
 // the page with a scripted library, every failure with its key and no
 // temporary file left, and real PDF417 symbols read back by an outside
 // decoder.
-#include "print/barcode_symbols.h"
+#include "print/barcode/barcode_symbols.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 
 #include "platform/gdi/metafile_writer.h"
 #include "platform/gdi/recording_dc.h"
-#include "print/pdf417_symbol_library.h"
+#include "print/barcode/pdf417_symbol_library.h"
 #include "tests/support/barcode_reader.h"
 #include "tests/support/raster_dc.h"
 #include "tests/support/temp_dir.h"

@@ -1,7 +1,7 @@
 // The declaration id for fixed clocks: its format, the repeat step, negative
 // seconds values, the check digit, and the check of a previous declaration's
 // id that the engine makes on it.
-#include "print/declaration_id.h"
+#include "print/barcode/declaration_id.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The module aspect of the symbols: its ratio is read the same whatever the
 // numeric locale of the process.
-#include "print/pdf417_symbol_library.h"
+#include "print/barcode/pdf417_symbol_library.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Formatting of printed values by type letter.
 #include <gtest/gtest.h>
 
-#include "print/field_format.h"
+#include "print/job/field_format.h"
 
 namespace {
 

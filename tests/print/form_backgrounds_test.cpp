@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/gdi/recording_dc.h"
-#include "print/layout_table.h"
+#include "print/layout/layout_table.h"
 #include "tools/form_drawing.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "print/layout_cache_line.h"
+#include "print/layout_db/layout_cache_line.h"
 
 #include <gtest/gtest.h>
 

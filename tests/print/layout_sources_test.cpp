@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "platform/gdi/recording_dc.h"
-#include "print/layout_source_settings.h"
-#include "print/print_state.h"
-#include "print/layout_table.h"
-#include "print/page_layout.h"
+#include "print/job/page_layout.h"
+#include "print/job/print_message_box.h"
+#include "print/job/print_state.h"
+#include "print/layout/layout_table.h"
+#include "print/layout_db/layout_source_settings.h"
 #include "tests/support/filing_records.h"
 #include "tests/support/temp_dir.h"
 
@@ -107,12 +108,12 @@ class LayoutSources : public ::testing::Test {
     CLayoutSourceSettings& s = LayoutSourceSettings();
     s.m_strLayoutCacheFile.clear();
     s.m_bRebuildLayoutCache = false;
-    s.m_showMessage = [this](std::string_view text, bool stop) {
+    PrintMessageBoxHook() = [this](std::string_view text, bool stop) {
       m_messages.push_back(std::string(text) + (stop ? " [stop]" : ""));
     };
   }
   void TearDown() override {
-    LayoutSourceSettings().m_showMessage = nullptr;
+    PrintMessageBoxHook() = nullptr;
     LayoutSourceSettings().m_strLayoutCacheFile.clear();
     LayoutSourceSettings().m_bRebuildLayoutCache = false;
     EXPECT_EQ(chdir(m_oldDir.c_str()), 0);

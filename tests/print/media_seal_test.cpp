@@ -17,7 +17,7 @@
 #include "engine/filing_engine.h"
 #include "engine/work_file.h"
 #include "platform/file_calls.h"
-#include "print/declaration_id.h"
+#include "print/barcode/declaration_id.h"
 #include "tests/support/failing_calls.h"
 #include "tests/support/filing_records.h"
 #include "tests/support/key_messages.h"

@@ -5,7 +5,7 @@
 
 #include "platform/gdi/metafile_writer.h"
 #include "platform/gdi/recording_dc.h"
-#include "print/metafile.h"
+#include "print/job/metafile.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The page layouts built from the built-in table.
 #include <gtest/gtest.h>
 
-#include "print/page_layout.h"
+#include "print/job/page_layout.h"
 
 namespace {
 

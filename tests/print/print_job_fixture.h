@@ -11,7 +11,7 @@
 
 #include "engine/filing_engine.h"
 #include "platform/gdi/recording_dc.h"
-#include "print/print_job.h"
+#include "print/job/print_job.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_host.h"
 

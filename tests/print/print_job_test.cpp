@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "print/layout_table.h"
+#include "print/layout/layout_table.h"
 #include "tests/print/print_job_fixture.h"
 #include "tests/support/filing_records.h"
 #include "tests/support/run_program.h"

@@ -1,7 +1,7 @@
 // The checks of the printer's settings and the resolution they give.
 #include <gtest/gtest.h>
 
-#include "print/printer_checks.h"
+#include "print/job/printer_checks.h"
 
 namespace {
 

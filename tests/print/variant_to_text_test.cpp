@@ -1,4 +1,4 @@
-#include "print/variant_to_text.h"
+#include "print/layout_db/variant_to_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "print/declaration_id.h"
+#include "print/barcode/declaration_id.h"
 
 class FixedIdClock {
  public:
