@@ -5,7 +5,9 @@
 #                           and 100,000 recipients with three field findings
 #                           each: wall time, peak memory and outcome of each
 #   bench/run.sh ratio [N]  checkmod against one read pass of the same file
-#                           (bench/read_floor), on the clean identical and the
+#                           (bench/read_floor; for the varied filing also
+#                           against a line-by-line read, bench/read_lines),
+#                           on the clean identical and the
 #                           clean varied filing of N recipients (default
 #                           1,000,000; make_filing.py tells them apart), the
 #                           read pass and the two checkmod runs in turn eleven
@@ -26,7 +28,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFORM847_PRINTMOD=OFF -DFORM847_TESTS=OFF >/dev/null
-cmake --build "$build" --target checkmod read_floor support_files >/dev/null
+cmake --build "$build" --target checkmod read_floor read_lines support_files >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -117,6 +119,10 @@ ratio() {
     "${figures[3]}"
   printf '  varied filing:    checkmod %.3f s (%s), ratio %.1f\n' "${figures[2]}" "$(cat "$work/3.outcome")" \
     "${figures[4]}"
+  # The same varied runs against a plain line-by-line read of the file.
+  lines() { "$build/bin/read_lines" "$work/varied.txt"; }
+  read -r -a figures <<<"$(rounds "$runs" lines third)"
+  printf '  against a line-by-line read pass (%.3f s): varied filing ratio %.1f\n' "${figures[0]}" "${figures[2]}"
 }
 
 # against_clean RECIPIENTS WHAT "CLEAN OPTIONS" "FINDINGS OPTIONS": checkmod
