@@ -1,39 +1,31 @@
 #include "engine/message_file.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/command_line.h"
-#include "platform/text_reader.h"
-
-std::uint64_t CMessageFile::Packed(std::string_view key) {
-  std::uint64_t packed = std::uint64_t{key.size()} << 56;
-  for (std::size_t i = 0; i < key.size(); ++i) packed |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * i);
-  return packed;
-}
+#include "platform/block_reader.h"
 
 void CMessageFile::Load() {
   // Marked loaded only once read whole, or known to be unreadable: memory
   // that runs out on the way leaves it to be read again.
-  m_texts.clear();
-  CTextReader reader;
-  if (!reader.Open(m_strPath, kReadBlock)) {
-    if (reader.OutOfMemory()) throw std::bad_alloc();  // not a missing file
+  m_bytes.clear();
+  CBlockReader file;
+  if (!m_files.OpenInput(file, m_strPath)) {
     m_bLoaded = true;
     return;
   }
-  std::string line;
-  while (reader.ReadLine(line)) {
-    const std::string key = platform::TrimWhite(std::string_view(line).substr(0, kKeyLength));
-    std::string text = line.size() > 8 ? line.substr(8) : std::string();
-    m_texts.try_emplace(Packed(key), std::move(text));  // the first line wins
-  }
+  if (!file.Allocate(kReadBlock)) throw std::bad_alloc();  // not a missing file
+  for (std::string_view block; !(block = file.Read()).empty();) m_bytes.append(block);
   // A file that could not be read to its end counts as one that cannot be
   // opened: half its texts would make wrong entries.
-  if (reader.Failed()) {
-    m_texts.clear();
+  if (file.Failed()) {
+    m_bytes.clear();
     m_bLoaded = true;
     return;
   }
+  // Text-mode reads stop at the end-of-file byte.
+  m_bytes.resize(std::min(m_bytes.size(), m_bytes.find('\x1A')));
   m_bAvailable = true;
   m_bLoaded = true;
 }
@@ -42,7 +34,15 @@ std::optional<std::string_view> CMessageFile::Lookup(std::string_view key) {
   if (!IsAvailable()) return std::nullopt;
   // No key of the file is longer.
   if (key.size() > kKeyLength) return std::nullopt;
-  auto it = m_texts.find(Packed(key));
-  if (it == m_texts.end()) return std::nullopt;
-  return std::string_view(it->second);
+  for (std::string_view rest = m_bytes; !rest.empty();) {
+    const std::size_t lf = rest.find('\n');
+    std::string_view line = rest.substr(0, lf);
+    if (lf != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+    const std::string_view keyColumns = line.substr(0, kKeyLength);
+    if (keyColumns.find(key) != std::string_view::npos && platform::TrimWhite(keyColumns) == key)
+      return line.size() > 8 ? line.substr(8) : std::string_view();
+    if (lf == std::string_view::npos) break;
+    rest.remove_prefix(lf + 1);
+  }
+  return std::nullopt;
 }
