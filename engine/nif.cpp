@@ -1,9 +1,12 @@
 #include "engine/nif.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 
 #include "engine/byte_set.h"
+#include "engine/byte_words.h"
+#include "engine/record_columns.h"
 
 namespace {
 
@@ -27,14 +30,22 @@ constexpr ByteSet kKlmFirst{"KLM"};
 constexpr std::string_view kCifControlLetters = "ABCDEFGHI";
 constexpr ByteSet kCifControlLetterSet{"ABCDEFGHIJ"};
 
-// Identity numbers whose control letter is right but which are never issued.
-constexpr std::array<std::string_view, 3> kReservedDni = {"00000001R", "00000000T", "99999999R"};
+// The numbers of the identity numbers "00000001R", "00000000T" and
+// "99999999R": their control letters are right, but they are never issued.
+constexpr std::array<int, 3> kReservedDniNumbers = {1, 0, 99999999};
 
 // The number written by the digits id[first] to id[last - 1].
 int NumberAt(std::string_view id, std::size_t first, std::size_t last) {
   int n = 0;
   for (std::size_t i = first; i < last; ++i) n = n * 10 + (id[i] - '0');
   return n;
+}
+
+// The number written by the eight digits that begin the id.
+int FirstEightDigits(std::string_view id) {
+  if constexpr (std::endian::native == std::endian::little)
+    return static_cast<int>(EightDigitsValue(byte_words::Load(id.data())));
+  return NumberAt(id, 0, 8);
 }
 
 char DniLetterOf(int n) { return kDniLetters[static_cast<std::size_t>(n % 23)]; }
@@ -72,9 +83,11 @@ NifClass ClassifyOneLetter(std::string_view id, std::size_t pos) {
     return kCifEghFirst.Contains(letter) ? nif::kCifEgh : nif::kCifDigit;
   }
   if (pos != 8 || !kDniLetterSet.Contains(letter)) return nif::kBadLetters;
-  if (letter != DniLetterOf(NumberAt(id, 0, 8))) return nif::kBadDniLetter;
-  for (std::string_view reserved : kReservedDni)
-    if (id == reserved) return nif::kBadLetters;
+  const int number = FirstEightDigits(id);
+  if (letter != DniLetterOf(number)) return nif::kBadDniLetter;
+  // The letter is that of the number, so the number alone tells a reserved id.
+  for (int reserved : kReservedDniNumbers)
+    if (number == reserved) return nif::kBadLetters;
   return nif::kDni;
 }
 
@@ -101,18 +114,28 @@ NifClass ClassifyTwoLetters(std::string_view id, std::size_t firstPos, std::size
 
 NifClass ClassifyNif(std::string_view id) {
   if (id.size() != kNifLength) return nif::kBadLength;
-  if (id.find_first_not_of(' ') == std::string_view::npos) return nif::kAllBlank;
 
-  for (char c : id)
-    if (!kDecimalDigits.Contains(c) && !kNifLetters.Contains(c)) return nif::kBadCharacter;
+  // Most ids begin with eight digits: nine digits, or a number and its
+  // letter. The eight are tested in one word.
+  if (EightDigits(byte_words::Load(id.data()))) {
+    if (kDecimalDigits.Contains(id[8])) return ClassifyDigitsOnly(id);
+    if (kNifLetters.Contains(id[8])) return ClassifyOneLetter(id, 8);
+    return nif::kBadCharacter;
+  }
 
-  std::array<std::size_t, 2> letterPos{};
+  // A byte that is neither a digit nor a letter decides before the letters
+  // are counted; nine blanks are such bytes.
+  std::array<std::size_t, 3> letterPos{};
   std::size_t letters = 0;
   for (std::size_t i = 0; i < kNifLength; ++i) {
-    if (kDecimalDigits.Contains(id[i])) continue;
-    if (letters == 2) return nif::kTooManyLetters;
-    letterPos[letters++] = i;
+    const char c = id[i];
+    if (kDecimalDigits.Contains(c)) continue;
+    if (!kNifLetters.Contains(c))
+      return id.find_first_not_of(' ') == std::string_view::npos ? nif::kAllBlank : nif::kBadCharacter;
+    if (letters < letterPos.size()) letterPos[letters] = i;
+    ++letters;
   }
+  if (letters > 2) return nif::kTooManyLetters;
   switch (letters) {
     case 0:
       return ClassifyDigitsOnly(id);

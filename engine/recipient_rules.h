@@ -79,10 +79,11 @@ constexpr FieldSet Reads(std::initializer_list<int> fields) {
   for (int n : fields) set |= FieldSet{1} << n;
   return set;
 }
+// Fields `first` to `last` (both below 64).
 constexpr FieldSet ReadsRange(int first, int last) {
-  FieldSet set = 0;
-  for (int n = first; n <= last; ++n) set |= FieldSet{1} << n;
-  return set;
+  if (last < first) return 0;
+  // Bits 0 to last, less bits 0 to first - 1; 2 << 63 wraps to 0.
+  return ((FieldSet{2} << last) - 1) & ~((FieldSet{1} << first) - 1);
 }
 
 // What a group of rules sees of the record: each field it reads and each

@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         NifCase{"12345678\xD1", nif::kBadCharacter},
         NifCase{"1234 5678", nif::kBadCharacter},
         NifCase{"12345678z", nif::kBadCharacter},  // lower case
+        NifCase{"12345678 ", nif::kBadCharacter},  // eight digits, then a blank
+        NifCase{"        1", nif::kBadCharacter},  // blanks, not all of them
         NifCase{"ABC12345?", nif::kBadCharacter},  // checked before the letters are counted
         NifCase{"ABC123456", nif::kTooManyLetters},
         NifCase{"B12345670", nif::kBadCifControl},
