@@ -34,15 +34,18 @@ std::optional<std::string_view> CMessageFile::Lookup(std::string_view key) {
   if (!IsAvailable()) return std::nullopt;
   // No key of the file is longer.
   if (key.size() > kKeyLength) return std::nullopt;
-  for (std::string_view rest = m_bytes; !rest.empty();) {
-    const std::size_t lf = rest.find('\n');
-    std::string_view line = rest.substr(0, lf);
+  // A line of the key holds it in its key columns, so only the lines where
+  // it occurs are looked at, in file order; for the empty key, every line.
+  const std::string_view bytes = m_bytes;
+  for (std::size_t at = key.empty() ? 0 : bytes.find(key); at < bytes.size();) {
+    const std::size_t start = at == 0 ? 0 : bytes.rfind('\n', at - 1) + 1;  // npos + 1 is 0
+    const std::size_t lf = bytes.find('\n', start);
+    std::string_view line = bytes.substr(start, lf == std::string_view::npos ? lf : lf - start);
     if (lf != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-    const std::string_view keyColumns = line.substr(0, kKeyLength);
-    if (keyColumns.find(key) != std::string_view::npos && platform::TrimWhite(keyColumns) == key)
+    if (platform::TrimWhite(line.substr(0, kKeyLength)) == key)
       return line.size() > 8 ? line.substr(8) : std::string_view();
     if (lf == std::string_view::npos) break;
-    rest.remove_prefix(lf + 1);
+    at = key.empty() ? lf + 1 : bytes.find(key, lf + 1);
   }
   return std::nullopt;
 }
