@@ -9,10 +9,10 @@ namespace {
 
 // Reads a table with the text-mode line rules; a file that cannot be opened
 // (or is no regular file) or read to its end gives no lines.
-std::vector<std::string> ReadTextLines(const std::string& path) {
+std::vector<std::string> ReadTextLines(const CEngineFiles& files, const std::string& path) {
     std::vector<std::string> lines;
     CTextReader file;
-    if (!file.Open(path)) return lines;
+    if (!files.OpenText(file, path, CBlockReader::kBlockSize)) return lines;
     for (std::string line; file.ReadLine(line);) lines.push_back(line);
     if (file.Failed()) lines.clear();
     return lines;
@@ -20,7 +20,8 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
 
 }  // namespace
 
-CCodeTables::CCodeTables(std::string programDir) : m_strProgramDir(std::move(programDir)) {}
+CCodeTables::CCodeTables(std::string programDir, const CEngineFiles& files)
+    : m_strProgramDir(std::move(programDir)), m_files(files) {}
 
 CCodeTables::Table& CCodeTables::GetTable(const std::string& name) const {
     if (auto given = m_tablesByGivenName.find(name); given != m_tablesByGivenName.end())
@@ -30,7 +31,7 @@ CCodeTables::Table& CCodeTables::GetTable(const std::string& name) const {
     auto file = m_tablesByFile.find(upper);
     if (file == m_tablesByFile.end()) {
         Table table;
-        table.lines = ReadTextLines(m_strProgramDir + upper + ".TAB");
+        table.lines = ReadTextLines(m_files, m_strProgramDir + upper + ".TAB");
         file = m_tablesByFile.emplace(upper, std::move(table)).first;
     }
     m_tablesByGivenName.emplace(name, &file->second);

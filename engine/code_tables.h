@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/engine_files.h"
+
 // The code tables of the program directory. A table "name" is the file
 // programDir + NAME + ".TAB" with the name in upper case, whatever case the
 // caller spells it in. Each file is read once, on its first lookup, and kept
@@ -17,7 +19,7 @@
 class CCodeTables {
 public:
     // programDir ends in "/" or is empty for the current directory.
-    explicit CCodeTables(std::string programDir);
+    explicit CCodeTables(std::string programDir, const CEngineFiles& files = CEngineFiles::Platform());
 
     CCodeTables(const CCodeTables&) = delete;
     CCodeTables& operator=(const CCodeTables&) = delete;
@@ -45,6 +47,7 @@ private:
     Table& GetTable(const std::string& name) const;
 
     std::string m_strProgramDir;
+    const CEngineFiles& m_files;
     mutable std::unordered_map<std::string, Table> m_tablesByFile;       // by upper-case name
     mutable std::unordered_map<std::string, Table*> m_tablesByGivenName;  // as callers spell it
 };

@@ -1,7 +1,7 @@
 #include "engine/filing_engine.h"
 
 CCodeTables& CFilingEngine::CodeTables() {
-  if (!m_pCodeTables) m_pCodeTables = std::make_unique<CCodeTables>(m_host.GetModuleDir());
+  if (!m_pCodeTables) m_pCodeTables = std::make_unique<CCodeTables>(m_host.GetModuleDir(), m_host.Files());
   return *m_pCodeTables;
 }
 

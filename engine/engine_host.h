@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/engine_files.h"
+
 class CEngineHost {
  public:
   virtual ~CEngineHost() = default;
@@ -25,4 +27,7 @@ class CEngineHost {
   // "T", "C" and "P" in the print program; a program that accepts fewer
   // overrides this.
   virtual std::string_view PresenterMediaCodes() const { return "DTCP"; }
+  // Where the data file, the support files and the listing are read and
+  // written: the platform's files unless the host serves them otherwise.
+  virtual const CEngineFiles& Files() const { return CEngineFiles::Platform(); }
 };

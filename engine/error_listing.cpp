@@ -97,17 +97,18 @@ std::string* CErrorListing::PendingOpening(const std::string& path) {
     m_bLost = false;
   }
   // Never created here: the drivers create the listing before any report.
-  if (!m_bLost && !m_file.IsOpen() && !m_file.OpenToAppend(path)) m_bLost = true;
+  if (!m_bLost && !m_file && !(m_file = m_files.OpenListing(path))) m_bLost = true;
   return m_bLost ? nullptr : &m_pending;
 }
 
 void CErrorListing::Flush() {
-  if (!m_pending.empty() && !m_file.Write(m_pending)) m_bLost = true;
+  if (!m_pending.empty() && !(m_file && m_file->Write(m_pending))) m_bLost = true;
   m_pending.clear();
 }
 
 bool CErrorListing::Close() {
   Flush();
-  if (!m_file.Close()) m_bLost = true;
+  if (m_file && !m_file->Close()) m_bLost = true;
+  m_file.reset();
   return !m_bLost;
 }

@@ -3,11 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/engine_files.h"
 #include "engine/slot_hash.h"
-#include "platform/files.h"
 
 // Appends one entry (first line and continuation lines, each ending in CR LF)
 // to `out`. Entries of a record are indented by eight blanks and continue
@@ -81,7 +82,7 @@ class CListingEntryMemo {
 // entry without an earlier one.
 class CErrorListing {
  public:
-  CErrorListing() = default;
+  explicit CErrorListing(const CEngineFiles& files = CEngineFiles::Platform()) : m_files(files) {}
   ~CErrorListing() { Close(); }
   CErrorListing(const CErrorListing&) = delete;
   CErrorListing& operator=(const CErrorListing&) = delete;
@@ -90,7 +91,7 @@ class CErrorListing {
   // it cannot be opened or a write to it failed), then Appended once they are.
   std::string* Pending(const std::string& path) {
     // The same listing as before, open and taking bytes: the usual case.
-    if (m_file.IsOpen() && !m_bLost && path == m_strPath) return &m_pending;
+    if (m_file && !m_bLost && path == m_strPath) return &m_pending;
     return PendingOpening(path);
   }
   void Appended() {
@@ -106,8 +107,9 @@ class CErrorListing {
   std::string* PendingOpening(const std::string& path);
   void Flush();
 
+  const CEngineFiles& m_files;
   std::string m_strPath;
-  platform::CWriteFile m_file;
+  std::unique_ptr<CListingOutput> m_file;  // null while closed
   std::string m_pending;
   bool m_bLost = false;  // bytes for m_strPath were dropped
 };

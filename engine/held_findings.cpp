@@ -11,7 +11,8 @@ void CHeldFindings::Clear() {
 }
 
 void CHeldFindings::Reserve() {
-  // Room for a good many at once: the memory is taken only as it is used.
+  // Room for the findings of a small file; a larger one grows the room by
+  // doubling, so that a run with few findings maps no large block.
   m_records.reserve(kRecordsReserved);
   m_bytes.reserve(kBytesReserved);
 }

@@ -83,8 +83,8 @@ class CHeldFindings final : public CFindingSink {
   // Puts the text as it is held at `to`; answers the end.
   static char* PutText(char* to, std::string_view text);
   void Reserve();
-  static constexpr std::size_t kRecordsReserved = 1 << 14;
-  static constexpr std::size_t kBytesReserved = 1 << 20;
+  static constexpr std::size_t kRecordsReserved = 1 << 6;
+  static constexpr std::size_t kBytesReserved = 1 << 12;
 
   std::vector<Record> m_records;
   // For each record: the header's tax id, the count of the name's trailing

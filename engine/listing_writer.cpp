@@ -18,7 +18,7 @@ void CListingWriter::Take(const Finding& finding) {
 
 void CListingWriter::LayOut(std::string& out, const Finding& f) {
   if (!m_pMessages) {
-    m_pMessages = std::make_unique<CMessageFile>(m_host.GetModuleDir() + CMessageFile::kFileName);
+    m_pMessages = std::make_unique<CMessageFile>(m_host.GetModuleDir() + CMessageFile::kFileName, m_host.Files());
     m_entries.Clear();  // laid out from the texts of the last message file
   }
   if (!m_pMessages->IsAvailable()) {

@@ -16,7 +16,7 @@ class CListingWriter final : public CFindingSink {
   // file is the one in the host's directory. `lastErrRecord` is the number
   // of the record whose finding was last written, which the writer keeps.
   CListingWriter(const CEngineHost& host, const std::string& path, int& lastErrRecord)
-      : m_host(host), m_path(path), m_lastErrRecord(lastErrRecord) {}
+      : m_host(host), m_path(path), m_lastErrRecord(lastErrRecord), m_listing(host.Files()) {}
 
   void Take(const Finding& finding) override;
   // Writes out and closes the listing; false when it did not take every

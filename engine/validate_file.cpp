@@ -93,7 +93,7 @@ void CFilingEngine::ValidateFile() {
   ForgetSupportFiles();
 
   // Open to the end of the run: every pass reads this one opening.
-  if (!m_fileData.Open(m_strDataFile)) {
+  if (!m_host.Files().OpenText(m_fileData, m_strDataFile, CBlockReader::kBlockSize)) {
     ReportError(m_fileData.OutOfMemory() ? "90011" : "90006");
     return;
   }

@@ -1,6 +1,8 @@
 #include "platform/block_reader.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,9 +27,19 @@ bool CBlockReader::Open(const std::string& path) {
   return true;
 }
 
+void CBlockReader::OpenBytes(std::string_view bytes) {
+  Close();
+  // Never null, so that empty content is open too.
+  m_bytes = bytes.data() ? bytes : std::string_view("", 0);
+  m_length = static_cast<std::int64_t>(bytes.size());
+  m_pos = 0;
+  m_failed = false;
+}
+
 void CBlockReader::Close() {
   if (m_fd >= 0) ::close(m_fd);
   m_fd = -1;
+  m_bytes = {};
   // The buffer goes with the file: a run that ran out of memory has it
   // back for its report.
   m_buf.reset();
@@ -45,9 +57,16 @@ bool CBlockReader::Allocate(std::size_t size) {
 }
 
 std::size_t CBlockReader::ReadAt(std::size_t offset, std::size_t size) {
-  if (m_fd < 0 || m_failed || offset >= m_capacity) return 0;
+  if (!IsOpen() || m_failed || offset >= m_capacity) return 0;
   if (size > m_capacity - offset) size = m_capacity - offset;
   char* dest = Buffer() + offset;
+  if (m_fd < 0) {
+    const std::size_t at = static_cast<std::size_t>(std::min(m_pos, m_length));
+    const std::size_t got = std::min(size, m_bytes.size() - at);
+    std::memcpy(dest, m_bytes.data() + at, got);
+    m_pos += static_cast<std::int64_t>(got);
+    return got;
+  }
   std::size_t got = 0;
   while (got < size) {
     ssize_t n = ::read(m_fd, dest + got, size - got);
@@ -69,8 +88,8 @@ std::string_view CBlockReader::Read(std::size_t size) {
 }
 
 bool CBlockReader::Seek(std::int64_t offset) {
-  if (m_fd < 0 || offset < 0) return false;
-  if (::lseek(m_fd, offset, SEEK_SET) < 0) {
+  if (!IsOpen() || offset < 0) return false;
+  if (m_fd >= 0 && ::lseek(m_fd, offset, SEEK_SET) < 0) {
     m_failed = true;
     return false;
   }

@@ -21,7 +21,10 @@ class CBlockReader {
   // Opens a regular file for reading; anything else (a directory, a device,
   // a FIFO) is refused without blocking. The buffer is not allocated yet.
   bool Open(const std::string& path);
-  bool IsOpen() const { return m_fd >= 0; }
+  // Opens bytes held in memory, read as a file of that content would be;
+  // they must stay in place until the reader is closed.
+  void OpenBytes(std::string_view bytes);
+  bool IsOpen() const { return m_fd >= 0 || m_bytes.data(); }
   // Closes the file and frees the buffer.
   void Close();
   // The file's length when it was opened.
@@ -58,6 +61,7 @@ class CBlockReader {
     void operator()(char* p) const;
   };
   int m_fd = -1;
+  std::string_view m_bytes;  // the content opened in memory, if any
   std::int64_t m_length = 0;
   std::int64_t m_pos = 0;
   bool m_failed = false;

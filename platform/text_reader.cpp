@@ -8,7 +8,16 @@ constexpr char kEndOfFile = '\x1A';
 
 bool CTextReader::Open(const std::string& path, std::size_t blockSize) {
   m_outOfMemory = false;
-  if (!m_file.Open(path)) return false;
+  return m_file.Open(path) && Start(blockSize);
+}
+
+bool CTextReader::Start(std::size_t blockSize) {
+  m_outOfMemory = false;
+  // A small file needs no large buffer; one that grows after the opening is
+  // read in more blocks.
+  const std::int64_t length = m_file.Length();
+  if (length >= 0 && static_cast<std::uint64_t>(length) < blockSize)
+    blockSize = length > 0 ? static_cast<std::size_t>(length) : 1;
   if (!m_file.Allocate(blockSize)) {
     m_file.Close();
     m_outOfMemory = true;

@@ -24,9 +24,16 @@ class CTextReader {
   // blocking. False also when there is no memory for the buffer, which
   // OutOfMemory then tells.
   bool Open(const std::string& path, std::size_t blockSize = CBlockReader::kBlockSize);
+  // Starts the line reads of a file that the caller opened through Blocks():
+  // the same as Open after the opening. The buffer is no larger than the
+  // file's length calls for.
+  bool Start(std::size_t blockSize = CBlockReader::kBlockSize);
   bool OutOfMemory() const { return m_outOfMemory; }
   bool IsOpen() const { return m_file.IsOpen(); }
-  void Close() { m_file.Close(); }
+  void Close() {
+    m_file.Close();
+    m_outOfMemory = false;
+  }
 
   // Reads the next line without its line end. False at the end of the file
   // (or at a 0x1A byte) when nothing is left to read, and once a read has

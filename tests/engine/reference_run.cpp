@@ -1,14 +1,13 @@
 #include "tests/engine/reference_run.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/check_util.h"
 #include "engine/record_check_set.h"
+#include "platform/block_reader.h"
 
 namespace {
 
@@ -16,13 +15,16 @@ constexpr std::size_t kRecordLength = 250;
 constexpr std::size_t kRecordBytes = 252;  // with CR LF
 constexpr std::size_t kScanBlock = 5120;
 constexpr std::int64_t kTolerance = 100;
+constexpr std::size_t kReadBlock = 1 << 16;
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+// The whole file as the host's files serve it, or nothing when it cannot be
+// read.
+std::optional<std::string> ReadBytes(const CEngineFiles& files, const std::string& path) {
+  CBlockReader file;
+  if (!files.OpenInput(file, path) || !file.Allocate(kReadBlock)) return std::nullopt;
+  std::string bytes;
+  for (std::string_view block; !(block = file.Read()).empty();) bytes.append(block);
+  if (file.Failed()) return std::nullopt;
   return bytes;
 }
 
@@ -67,7 +69,7 @@ class ReferenceRun {
   void Run() {
     e.m_nRecord = 0;
     e.m_nLastErrRecord = 0;
-    const std::optional<std::string> bytes = ReadBytes(e.m_strDataFile);
+    const std::optional<std::string> bytes = ReadBytes(e.Host().Files(), e.m_strDataFile);
     if (!bytes) return Stop("90006");
     m_lines = TextLines(*bytes);
     for (std::string_view line : m_lines)

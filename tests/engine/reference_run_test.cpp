@@ -2,15 +2,18 @@
 // byte, on a table of filings and on seeded mutations of a varied clean
 // filing, on checkmod's host (also through checkmod itself: listing, status
 // file and exit code) and on the print program's interactive and batch
-// settings. Both use the shipped message file and code tables.
+// settings. Both use the shipped message file and code tables. The engine's
+// run with every file served from memory must be its run on disk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "console/console_validator.h"
+#include "tests/engine/memory_files.h"
 #include "tests/engine/reference_run.h"
 #include "tests/support/filing_records.h"
 #include "tests/support/run_program.h"
@@ -41,7 +44,28 @@ struct Outcome {
 
 class Differential : public ::testing::Test {
  protected:
-  Differential() { console.m_strProgramDir = BuiltProgramDir(); }
+  Differential() {
+    console.m_strProgramDir = BuiltProgramDir();
+    EXPECT_TRUE(memory.AddSupportFiles(BuiltProgramDir()));
+  }
+
+  // The engine's run on the bytes with every file in memory.
+  Outcome RunInMemory(Road road, const std::string& bytes) {
+    host.batch = road == Road::kBatch;
+    const CMemoryHost consoleHost(console, memory), printHost(host, memory);
+    std::unique_ptr<CFilingEngine> engine;
+    if (road == Road::kConsole)
+      engine = std::make_unique<CValidationEngine>(consoleHost);
+    else
+      engine = std::make_unique<CFilingEngine>(printHost);
+    memory.SetInput("data.txt", bytes);
+    memory.CreateListing("list.txt");
+    engine->m_strDataFile = "data.txt";
+    engine->m_strErrorFile = "list.txt";
+    engine->ValidateFile();
+    EXPECT_TRUE(engine->CloseListing());
+    return {std::string(memory.Listing("list.txt")), engine->m_bErrors};
+  }
 
   // The run of the engine, or of the reference, on the data file's bytes.
   Outcome Run(Road road, const std::string& bytes, bool reference) {
@@ -77,6 +101,9 @@ class Differential : public ::testing::Test {
     const Outcome reference = Run(road, bytes, true);
     EXPECT_EQ(engine.listing, reference.listing) << label << " on the " << RoadName(road) << " road";
     EXPECT_EQ(engine.errors, reference.errors) << label << " on the " << RoadName(road) << " road";
+    const Outcome inMemory = RunInMemory(road, bytes);
+    EXPECT_EQ(inMemory.listing, engine.listing) << label << " in memory on the " << RoadName(road) << " road";
+    EXPECT_EQ(inMemory.errors, engine.errors) << label << " in memory on the " << RoadName(road) << " road";
     return reference;
   }
 
@@ -105,6 +132,7 @@ class Differential : public ::testing::Test {
   const std::string flag = dir / "flag.txt";
   CConsoleValidator console{{}};
   TestHost host{BuiltProgramDir()};
+  CMemoryFiles memory;
 };
 
 // A presenter, `declarants` declarants of varied recipients, the presenter's

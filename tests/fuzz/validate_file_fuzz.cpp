@@ -5,10 +5,9 @@
 // records are validated. On each road the plain reference run validates the
 // same file; its listing and outcome must be the engine's byte for byte.
 // Besides a difference, crashes, leaks and undefined behaviour, a finding
-// whose key has no line in the message file stops the run. The files live in
-// memory (/dev/shm) unless TMPDIR names another directory.
-#include <unistd.h>
-
+// whose key has no line in the message file stops the run. Every file lives
+// in memory: the support files are read from disk once, and each run reads
+// them afresh from there, as it would from disk.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +16,7 @@
 
 #include "console/console_validator.h"
 #include "engine/filing_engine.h"
-#include "platform/files.h"
+#include "tests/engine/memory_files.h"
 #include "tests/engine/reference_run.h"
 
 namespace {
@@ -37,24 +36,8 @@ class PrintHost : public CEngineHost {
   bool m_bBatch;
 };
 
-// The data file and the listing, in a directory of their own.
-struct WorkFiles {
-  WorkFiles() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
-                          "/form847-fuzz-XXXXXX";
-    if (!mkdtemp(pattern.data())) std::abort();
-    dir = pattern;
-    data = dir + "/data.txt";
-    listing = dir + "/list.txt";
-  }
-  ~WorkFiles() {
-    unlink(data.c_str());
-    unlink(listing.c_str());
-    rmdir(dir.c_str());
-  }
-  std::string dir, data, listing;
-};
+constexpr const char* kDataFile = "data.txt";
+constexpr const char* kListingFile = "list.txt";
 
 // True when an entry of the listing reports a key that the message file does
 // not hold: eight blanks, the key, a blank and the text of an undefined key.
@@ -74,27 +57,17 @@ bool HasUndefinedKey(std::string_view listing) {
   return false;
 }
 
-std::string ReadListing(const WorkFiles& files) {
-  std::FILE* f = std::fopen(files.listing.c_str(), "rb");
-  if (!f) std::abort();
-  std::string listing;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) listing.append(buf, n);
-  std::fclose(f);
-  return listing;
-}
-
 // The listing of the engine's run, or of the reference run.
-std::string Validate(CFilingEngine& engine, const WorkFiles& files, bool reference, OrderRules order) {
-  if (!platform::CreateEmptyFile(files.listing)) std::abort();
-  engine.m_strDataFile = files.data;
-  engine.m_strErrorFile = files.listing;
+std::string Validate(CFilingEngine& engine, CMemoryFiles& files, bool reference, OrderRules order) {
+  files.CreateListing(kListingFile);
+  engine.m_strDataFile = kDataFile;
+  engine.m_strErrorFile = kListingFile;
   if (reference)
     ReferenceValidateFile(engine, order);
   else
     engine.ValidateFile();
   if (!engine.CloseListing()) std::abort();
-  std::string listing = ReadListing(files);
+  const std::string listing(files.Listing(kListingFile));
   if (HasUndefinedKey(listing)) {
     std::fwrite(listing.data(), 1, listing.size(), stderr);
     std::abort();
@@ -105,8 +78,8 @@ std::string Validate(CFilingEngine& engine, const WorkFiles& files, bool referen
 
 // The engine and the reference run on one road; a difference ends the run
 // with both listings on standard error.
-template <class Engine, class Host>
-void Compare(Host& host, const WorkFiles& files, OrderRules order, const char* road) {
+template <class Engine>
+void Compare(const CEngineHost& host, CMemoryFiles& files, OrderRules order, const char* road) {
   Engine engine(host);
   const std::string listing = Validate(engine, files, false, order);
   Engine reference(host);
@@ -119,17 +92,25 @@ void Compare(Host& host, const WorkFiles& files, OrderRules order, const char* r
   std::abort();
 }
 
+// The support files, read from disk once for the whole process.
+CMemoryFiles& Files() {
+  static CMemoryFiles files;
+  static const bool loaded = files.AddSupportFiles(FORM847_SUPPORT_DIR);
+  if (!loaded) std::abort();
+  return files;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  static WorkFiles files;
   static CConsoleValidator console({});
   static PrintHost batch(true), interactive(false);
+  CMemoryFiles& files = Files();
+  static const CMemoryHost consoleHost(console, files), batchHost(batch, files), interactiveHost(interactive, files);
   console.m_strProgramDir = FORM847_SUPPORT_DIR;
-  if (!platform::WriteWholeFile(files.data, std::string_view(reinterpret_cast<const char*>(bytes), size)))
-    std::abort();
-  Compare<CValidationEngine>(console, files, OrderRules::kConsole, "checkmod");
-  Compare<CFilingEngine>(batch, files, OrderRules::kPrint, "batch");
-  Compare<CFilingEngine>(interactive, files, OrderRules::kPrint, "interactive");
+  files.SetInput(kDataFile, std::string_view(reinterpret_cast<const char*>(bytes), size));
+  Compare<CValidationEngine>(consoleHost, files, OrderRules::kConsole, "checkmod");
+  Compare<CFilingEngine>(batchHost, files, OrderRules::kPrint, "batch");
+  Compare<CFilingEngine>(interactiveHost, files, OrderRules::kPrint, "interactive");
   return 0;
 }

@@ -1,0 +1,38 @@
+#include "engine/engine_files.h"
+
+#include "platform/files.h"
+#include "platform/text_reader.h"
+
+namespace {
+
+class CListingFile final : public CListingOutput {
+ public:
+  bool Open(const std::string& path) { return m_file.OpenToAppend(path); }
+  bool Write(std::string_view bytes) override { return m_file.Write(bytes); }
+  bool Close() override { return m_file.Close(); }
+
+ private:
+  platform::CWriteFile m_file;
+};
+
+class CPlatformFiles final : public CEngineFiles {
+ public:
+  bool OpenInput(CBlockReader& file, const std::string& path) const override { return file.Open(path); }
+  std::unique_ptr<CListingOutput> OpenListing(const std::string& path) const override {
+    auto listing = std::make_unique<CListingFile>();
+    if (!listing->Open(path)) return nullptr;
+    return listing;
+  }
+};
+
+}  // namespace
+
+bool CEngineFiles::OpenText(CTextReader& reader, const std::string& path, std::size_t blockSize) const {
+  reader.Close();
+  return OpenInput(reader.Blocks(), path) && reader.Start(blockSize);
+}
+
+const CEngineFiles& CEngineFiles::Platform() {
+  static const CPlatformFiles files;
+  return files;
+}
