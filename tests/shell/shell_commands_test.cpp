@@ -55,8 +55,8 @@ TEST_F(ShellCommands, EnablingRulesByState) {
 
 // Three lines of a sealed filing's work file, each 171 characters.
 std::string WorkLine(char tag) {
-  std::string line = std::string(1, tag) + "8472005B12345674";
-  line += std::string(171 - line.size(), tag);
+  std::string line(171, tag);
+  line.replace(1, 16, "8472005B12345674");
   return line;
 }
 
