@@ -6,8 +6,6 @@
 #include "engine/filing_engine.h"
 #include "engine/record_check.h"
 
-namespace {
-
 void FillFields(CFieldDefList& list, std::span<const FieldRow> rows) {
   list.RemoveAll();
   list.Reserve(rows.size());
@@ -15,8 +13,6 @@ void FillFields(CFieldDefList& list, std::span<const FieldRow> rows) {
     list.AddFieldDef(r.first - 1, r.length, r.type, r.min, r.max, r.table, r.keyWidth, r.special, r.fixed,
                      r.mandatory, r.value1, r.value2);
 }
-
-}  // namespace
 
 void CPresenterCheck::DefineFields() {
   FillFields(m_arrFields, kPresenterFields);

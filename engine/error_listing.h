@@ -32,8 +32,11 @@ void AppendRecordHeader(std::string& out, int record, std::string_view nif, std:
 // and the width, so each is laid out once and then copied.
 class CListingEntryMemo {
  public:
-  // Forgets every entry; for a message file read afresh.
-  void Clear() { m_slots = {}; }
+  // Forgets every entry; for a message file read afresh. The slots keep
+  // their strings' room for the entries laid out next.
+  void Clear() {
+    for (Slot& slot : m_slots) slot.shape = 0;
+  }
   // True when entries of the key and width can be kept.
   static bool Fits(std::string_view key, std::size_t width) {
     return key.size() <= kKeyLength && width < (std::size_t{1} << 26);

@@ -5,6 +5,7 @@
 // operation override the virtual ones here.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -103,10 +104,12 @@ class CFilingEngine {
   void ValidateOpenFile();
   struct SweepFindings;
   // Reads the file once for every pass and keeps what each found, the
-  // record pass's findings held back.
-  void Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFindings& found);
+  // record pass's findings held back. The record pass's check set is made
+  // when the pass reaches its first record: a run that stops before has no
+  // use for it.
+  void Sweep(CBlockReader& file, std::optional<CRecordCheckSet>& checkSet, SweepFindings& found);
   // Reports what the sweep found, in pass order, and runs what is left.
-  void ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found);
+  void ReportSweep(std::optional<CRecordCheckSet>& checkSet, SweepFindings& found);
   // Reports the totals out of line of the declarant record numbered `record`.
   void ReportTotals(int record, unsigned faults);
   // The count pass read again, for a file with more declarants whose totals

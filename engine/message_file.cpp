@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 #include "platform/command_line.h"
@@ -30,6 +31,7 @@ void CMessageFile::Load() {
     return;
   }
   if (!file.Allocate(kReadBlock)) throw std::bad_alloc();  // not a missing file
+  m_bytes.reserve(static_cast<std::size_t>(std::max<std::int64_t>(file.Length(), 0)));  // one copy, no regrowth
   for (std::string_view block; !(block = file.Read()).empty();) m_bytes.append(block);
   // A file that could not be read to its end counts as one that cannot be
   // opened: half its texts would make wrong entries.

@@ -3,6 +3,7 @@
 // type and the cross-field rules of its records.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,10 @@
 #include "engine/refused_columns.h"
 
 class CFilingEngine;
+struct FieldRow;
+
+// Empties `list` and appends a descriptor for each row of a field table.
+void FillFields(CFieldDefList& list, std::span<const FieldRow> rows);
 
 // The list of error keys that a record's cross-field rules hand back.
 using KeyList = std::vector<std::string>;

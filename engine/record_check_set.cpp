@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/check_util.h"
+#include "engine/field_tables.h"
 #include "engine/field_text.h"
 #include "engine/filing_engine.h"
 #include "engine/record_columns.h"
@@ -102,24 +103,39 @@ bool ReportCrossFieldKeys(CFilingEngine& engine, const KeyList& keys, const Reco
   return reported;
 }
 
-CRecordCheckSet::CRecordCheckSet(CFilingEngine& engine)
-    : m_engine(engine), m_presenter(engine), m_declarant(engine), m_recipient(engine) {
-  const bool lenient = engine.Host().IsLenient();
-  Plan(m_plans[0], m_presenter, kModePresenter, 9, 17, 18, 57, false);
-  Plan(m_plans[1], m_declarant, kModeDeclarant, 9, 17, 18, 57, false);
-  Plan(m_plans[2], m_recipient, kModeRecipient, 18, 26, 36, 75, lenient);
+CRecordCheckSet::Plans::Plans(bool lenient) {
+  Plan(types[0], kPresenterFields, kModePresenter, 9, 17, 18, 57, false, tableFields);
+  Plan(types[1], kDeclarantFields, kModeDeclarant, 9, 17, 18, 57, false, tableFields);
+  Plan(types[2], kRecipientFields, kModeRecipient, 18, 26, 36, 75, lenient, tableFields);
 }
 
-void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std::size_t nifFirst, std::size_t nifLast,
-                           std::size_t nameFirst, std::size_t nameLast, bool lenient) {
-  plan.checker = &checker;
+const CRecordCheckSet::Plans& CRecordCheckSet::PlansFor(bool lenient) {
+  // Made once, on first use (safely, whichever thread comes first), and only
+  // read from then on: engines that live at once share them.
+  static const Plans plain(false);
+  static const Plans lenientPlans(true);
+  return lenient ? lenientPlans : plain;
+}
+
+CRecordCheckSet::CRecordCheckSet(CFilingEngine& engine)
+    : m_engine(engine),
+      m_plans(PlansFor(engine.Host().IsLenient())),
+      m_presenter(engine),
+      m_declarant(engine),
+      m_recipient(engine),
+      m_checkers{&m_presenter, &m_declarant, &m_recipient},
+      m_tableAnswers(m_plans.tableFields) {}
+
+void CRecordCheckSet::Plan(TypePlan& plan, std::span<const FieldRow> rows, int mode, std::size_t nifFirst,
+                           std::size_t nifLast, std::size_t nameFirst, std::size_t nameLast, bool lenient,
+                           std::size_t& tableFields) {
   plan.mode = mode;
   plan.nifFirst = nifFirst;
   plan.nifLast = nifLast;
   plan.nameFirst = nameFirst;
   plan.nameLast = nameLast;
-  checker.DefineFields();
-  const CFieldDefList& defs = checker.m_arrFields;
+  FillFields(plan.defs, rows);
+  const CFieldDefList& defs = plan.defs;
   std::uint64_t digitsOrBlanks = 0;
   plan.fields.reserve(defs.GetSize());
   for (std::size_t i = 0; i < defs.GetSize(); ++i) {
@@ -134,6 +150,7 @@ void CRecordCheckSet::Plan(TypePlan& plan, CRecordCheck& checker, int mode, std:
     f.empty = type_letters::Of(def.m_chType).empty;
     f.zeroAmountIsBlank = type_letters::Of(def.m_chType).zeroAmountIsBlank;
     if (!CRecordCheck::NifMaskOf(def.m_strSpecial, f.nifMask)) f.nifMask = -1;
+    f.answers = HasText(def.m_strTable) ? tableFields++ : 0;
     if (f.digitsOrBlanks) digitsOrBlanks |= std::uint64_t{1} << n;
     plan.fields.push_back(f);
   }
@@ -196,9 +213,8 @@ void CRecordCheckSet::StepList::Index() {
   for (const Step& step : steps) fields |= std::uint64_t{1} << step.field->n;
 }
 
-bool CRecordCheckSet::Passes(const TypePlan& plan, const Step& step) {
-  const CRecordCheck& checker = *plan.checker;
-  FieldPlan& field = *step.field;
+bool CRecordCheckSet::Passes(const CRecordCheck& checker, const Step& step) {
+  const FieldPlan& field = *step.field;
   const CFieldDef& def = *field.def;
   // A view of the checker's copy of the record, which its tests read.
   const std::string_view own = checker.m_strRecord;
@@ -213,7 +229,7 @@ bool CRecordCheckSet::Passes(const TypePlan& plan, const Step& step) {
       return checker.CheckFieldFormat(value, def) == 1;
     case Step::kTable:
       return IsBlankForType(checker, value, field.zeroAmountIsBlank) ||
-             field.tableAnswers.Answer(value, [&] { return checker.CheckTable(value, def) == 1; });
+             m_tableAnswers[field.answers].Answer(value, [&] { return checker.CheckTable(value, def) == 1; });
     case Step::kSpecial:
       // The class of a tax id is read once per record, for the rules as well.
       if (IsBlankForType(checker, value, field.zeroAmountIsBlank)) return true;
@@ -229,9 +245,8 @@ bool CRecordCheckSet::Passes(const TypePlan& plan, const Step& step) {
   return true;
 }
 
-bool CRecordCheckSet::CheckSubkey(const TypePlan& plan, FieldPlan& field, std::string_view record,
+bool CRecordCheckSet::CheckSubkey(const CRecordCheck& checker, const FieldPlan& field, std::string_view record,
                                   const RecordHeader& header) {
-  const CRecordCheck& checker = *plan.checker;
   const CFieldDef& def = *field.def;
   std::array<char, kRecordLength + 1> withKeyLetter;
   const std::size_t letter = Columns(record, kKeyLetterColumn, kKeyLetterColumn).copy(withKeyLetter.data(), 1);
@@ -244,7 +259,7 @@ bool CRecordCheckSet::CheckSubkey(const TypePlan& plan, FieldPlan& field, std::s
     failed = true;
   };
   if (HasText(def.m_strTable) && !IsBlankForType(value, def.m_chType) &&
-      !field.tableAnswers.Answer(value, [&] { return checker.CheckTable(value, def) == 1; }))
+      !m_tableAnswers[field.answers].Answer(value, [&] { return checker.CheckTable(value, def) == 1; }))
     report(kTableOrRangeCode);
   if (HasText(def.m_strSpecial) && !IsBlankForType(value, def.m_chType) && checker.CheckSpecial(value, def) != 1)
     report(kSpecialCode);
@@ -254,7 +269,7 @@ bool CRecordCheckSet::CheckSubkey(const TypePlan& plan, FieldPlan& field, std::s
   return failed;
 }
 
-bool CRecordCheckSet::RunSteps(const TypePlan& plan, const StepList& list, std::uint64_t run, std::uint64_t failed,
+bool CRecordCheckSet::RunSteps(const CRecordCheck& checker, const StepList& list, std::uint64_t run, std::uint64_t failed,
                                std::string_view record, const RecordHeader& header, std::uint64_t& passed) {
   const char type = record[0];
   bool reported = failed != 0;
@@ -274,13 +289,13 @@ bool CRecordCheckSet::RunSteps(const TypePlan& plan, const StepList& list, std::
     for (std::size_t i = list.first[static_cast<std::size_t>(n)]; i < end; ++i) {
       const Step& step = list.steps[i];
       if (step.kind == Step::kSubkey) {
-        if (CheckSubkey(plan, *step.field, record, header)) {
+        if (CheckSubkey(checker, *step.field, record, header)) {
           reported = true;
           passing = false;
         }
         continue;
       }
-      if (Passes(plan, step)) continue;
+      if (Passes(checker, step)) continue;
       reported = true;
       passing = false;
       std::string_view code = kMandatoryCode;
@@ -324,21 +339,22 @@ int CRecordCheckSet::PlanIndex(std::string_view record) {
 RecordHeader CRecordCheckSet::HeaderOf(std::string_view record) const {
   const int i = PlanIndex(record);
   if (i < 0) return {kModeFile, {}, {}};
-  const TypePlan& plan = m_plans[static_cast<std::size_t>(i)];
+  const TypePlan& plan = m_plans.types[static_cast<std::size_t>(i)];
   return {plan.mode, Columns(record, plan.nifFirst, plan.nifLast), Columns(record, plan.nameFirst, plan.nameLast)};
 }
 
 bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts& amounts) {
   const int i = PlanIndex(record);
   if (i < 0) return true;
-  TypePlan* plan = &m_plans[static_cast<std::size_t>(i)];
+  const TypePlan* plan = &m_plans.types[static_cast<std::size_t>(i)];
+  std::uint64_t& passedBefore = m_passed[static_cast<std::size_t>(i)];
   const RecordHeader header = HeaderOf(record);
-  CRecordCheck& checker = *plan->checker;
+  CRecordCheck& checker = *m_checkers[static_cast<std::size_t>(i)];
   // Records of the scan's length have the format steps of most fields judged
   // by the column scan: a field fails when one of its columns was refused.
   const bool scanned = plan->formats.RecordLength() != 0 && record.size() == plan->formats.RecordLength();
   checker.BeginRecord(record, scanned ? plan->formats.Admits() : nullptr);
-  if (plan == &m_plans[2]) m_recipient.KnowAmounts(amounts);
+  if (&checker == &m_recipient) m_recipient.KnowAmounts(amounts);
 
   bool reported;
   std::uint64_t passed = 0;
@@ -363,12 +379,12 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts
     checker.KnowChangedFields(changedFields);
     // The subkey's steps read the key letter as well.
     if (checker.Refused().ColumnChanged(kKeyLetterColumn - 1)) changedFields |= plan->readKeyLetter;
-    const std::uint64_t passesAgain = plan->passed & ~changedFields;
-    reported = RunSteps(*plan, plan->afterScan, ~passesAgain, failed, record, header, passed);
-    plan->passed = (passesAgain | passed) & ~plan->untracked;
+    const std::uint64_t passesAgain = passedBefore & ~changedFields;
+    reported = RunSteps(checker, plan->afterScan, ~passesAgain, failed, record, header, passed);
+    passedBefore = (passesAgain | passed) & ~plan->untracked;
   } else {
-    reported = RunSteps(*plan, plan->all, ~std::uint64_t{0}, 0, record, header, passed);
-    plan->passed = 0;
+    reported = RunSteps(checker, plan->all, ~std::uint64_t{0}, 0, record, header, passed);
+    passedBefore = 0;
   }
 
   checker.CheckRules(m_keys);

@@ -1,10 +1,13 @@
 #pragma once
 // The record-checker set: checks one record field by field and then by its
-// cross-field rules, reporting each finding through the engine. A set serves
-// a whole run: each checker's field table and the plan of its checks are
-// built once, when the set is made.
+// cross-field rules, reporting each finding through the engine. The plan of
+// the checks depends only on the field tables and the host's lenient
+// setting, so it is built once per process for each setting and shared by
+// every set; a set itself holds only what it learns from the records it
+// checks, and is cheap to make.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "engine/type_letters.h"
 
 class CFilingEngine;
+struct FieldRow;
 
 // What a report about one record carries besides its key.
 struct RecordHeader {
@@ -68,7 +72,7 @@ class CRecordCheckSet {
     bool zeroAmountIsBlank;     // blank for its table and special steps: a zero amount
     int nifMask;                // tax-id classes of a special check that names them, or -1
     std::string_view fixed;     // the fixed value
-    CTableAnswers tableAnswers;
+    std::size_t answers;        // the set's table answers of the field (its code table or subkey)
   };
 
   // One step of a field, in the order the steps of a record run.
@@ -84,7 +88,7 @@ class CRecordCheckSet {
       kMandatory,  // not empty
     };
     Kind kind;
-    FieldPlan* field;
+    const FieldPlan* field;
   };
 
   // Steps in order, and where the steps of each field begin: those of field
@@ -96,9 +100,10 @@ class CRecordCheckSet {
     void Index();
   };
 
-  // Everything about one record type.
+  // Everything about one record type that the field table decides. Its
+  // steps point into it: it is built in place and never copied.
   struct TypePlan {
-    CRecordCheck* checker;
+    CFieldDefList defs;
     int mode;
     std::size_t nifFirst, nifLast, nameFirst, nameLast;  // header columns, 1-based
     CRecordFormatScan formats;
@@ -120,33 +125,49 @@ class CRecordCheckSet {
     // Fields past the columns the scan compares: never known unchanged, so
     // their steps always run.
     std::uint64_t untracked = 0;
-    // Fields whose steps all passed on the record the column scan compared
-    // this one with: each passes again while its columns are unchanged.
-    std::uint64_t passed = 0;
   };
+
+  // The plans of the three record types, for one lenient setting.
+  struct Plans {
+    explicit Plans(bool lenient);
+    Plans(const Plans&) = delete;
+    Plans& operator=(const Plans&) = delete;
+    std::array<TypePlan, 3> types;
+    std::size_t tableFields = 0;  // fields with table answers, over all types
+  };
+  // The plans of the setting, built on first use; never changed after.
+  static const Plans& PlansFor(bool lenient);
+  static void Plan(TypePlan& plan, std::span<const FieldRow> rows, int mode, std::size_t nifFirst,
+                   std::size_t nifLast, std::size_t nameFirst, std::size_t nameLast, bool lenient,
+                   std::size_t& tableFields);
 
   // The index in m_plans of the record's type, or -1.
   static int PlanIndex(std::string_view record);
   // The mode and header texts that the reports about the record carry.
   RecordHeader HeaderOf(std::string_view record) const;
-  void Plan(TypePlan& plan, CRecordCheck& checker, int mode, std::size_t nifFirst, std::size_t nifLast,
-            std::size_t nameFirst, std::size_t nameLast, bool lenient);
   // Runs the steps of the fields in `run` (bit n for field n) in order; a
   // field in `failed` has its value step reported as failed before its other
   // steps. True when a step failed (and was reported). Sets `passed` to the
   // fields of `run` whose steps all passed.
-  bool RunSteps(const TypePlan& plan, const StepList& list, std::uint64_t run, std::uint64_t failed,
+  bool RunSteps(const CRecordCheck& checker, const StepList& list, std::uint64_t run, std::uint64_t failed,
                 std::string_view record, const RecordHeader& header, std::uint64_t& passed);
   // True when the step passes.
-  bool Passes(const TypePlan& plan, const Step& step);
+  bool Passes(const CRecordCheck& checker, const Step& step);
   // Every step after the value step of the subkey field, on its value with
   // the key letter in front; true when one failed (and was reported).
-  bool CheckSubkey(const TypePlan& plan, FieldPlan& field, std::string_view record, const RecordHeader& header);
+  bool CheckSubkey(const CRecordCheck& checker, const FieldPlan& field, std::string_view record,
+                   const RecordHeader& header);
 
   CFilingEngine& m_engine;
+  const Plans& m_plans;
   CPresenterCheck m_presenter;
   CDeclarantCheck m_declarant;
   CRecipientCheck m_recipient;
-  std::array<TypePlan, 3> m_plans;
+  std::array<CRecordCheck*, 3> m_checkers;
+  // For each type, the fields whose steps all passed on the record the
+  // column scan compared this one with: each passes again while its columns
+  // are unchanged.
+  std::array<std::uint64_t, 3> m_passed{};
+  std::vector<CTableAnswers> m_tableAnswers;
   KeyList m_keys;
 };

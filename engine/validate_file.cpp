@@ -10,6 +10,7 @@
 // written once, front to back. The data file stays open from the start of
 // the run to its end, and is only read.
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@
 namespace {
 
 using namespace whole_file;
+
+// The record pass's check set, made on its first use.
+CRecordCheckSet& ChecksOf(std::optional<CRecordCheckSet>& checkSet, CFilingEngine& engine) {
+  if (!checkSet) checkSet.emplace(engine);
+  return *checkSet;
+}
 
 // Bytes of findings held back for the record pass until the passes before it
 // are known to pass; past this the record pass reads the rest again.
@@ -111,7 +118,7 @@ void CFilingEngine::ValidateFile() {
 }
 
 void CFilingEngine::ValidateOpenFile() {
-  CRecordCheckSet checkSet(*this);
+  std::optional<CRecordCheckSet> checkSet;
   SweepFindings found;
   found.presenters = m_nPresenters;
   found.declarants = m_nDeclarants;
@@ -133,7 +140,7 @@ void CFilingEngine::ValidateOpenFile() {
   m_held.Clear();
 }
 
-void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFindings& found) {
+void CFilingEngine::Sweep(CBlockReader& file, std::optional<CRecordCheckSet>& checkSet, SweepFindings& found) {
   CByteScan scan(file.Length());
   found.empty = file.Length() == 0;
   char* const block = file.Buffer();
@@ -166,7 +173,7 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
     if (holding) {
       m_nRecord = number;
       if (type == '2') AssignChanged(m_szDeclarantNif, RecipientsDeclarant(record));
-      checkSet.ValidateRecord(record, amounts);
+      ChecksOf(checkSet, *this).ValidateRecord(record, amounts);
       found.recordsHeld = number;
     }
   };
@@ -236,7 +243,7 @@ void CFilingEngine::Sweep(CBlockReader& file, CRecordCheckSet& checkSet, SweepFi
   found.heldDeclarantNif = m_szDeclarantNif;
 }
 
-void CFilingEngine::ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found) {
+void CFilingEngine::ReportSweep(std::optional<CRecordCheckSet>& checkSet, SweepFindings& found) {
   m_nRecord = 0;
   m_nLastErrRecord = 0;
   m_szDeclarantNif = found.declarantNif;
@@ -301,12 +308,13 @@ void CFilingEngine::ReportSweep(CRecordCheckSet& checkSet, SweepFindings& found)
   m_nRecord = found.recordsHeld;
   m_szDeclarantNif = found.heldDeclarantNif;
   if (found.resumeOffset >= 0 && Reposition(found.resumeOffset)) {
+    CRecordCheckSet& checks = ChecksOf(checkSet, *this);
     std::string storage;
     std::string_view line;
     while (m_fileData.ReadLine(line, storage, kRecordLength)) {
       ++m_nRecord;
       if (!line.empty() && line[0] == '2') m_szDeclarantNif.assign(RecipientsDeclarant(line));
-      checkSet.ValidateRecord(line);
+      checks.ValidateRecord(line);
     }
     ReadFailed();
   }

@@ -16,7 +16,7 @@ bool ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes) 
   std::int64_t length = 0;
   const int fd = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW, 0, &length);
   if (fd < 0) return false;
-  bool ok = length <= kMaxMetafileBytes;
+  bool ok = length >= 0 && length <= kMaxMetafileBytes;
   if (ok) {
     bytes.resize(static_cast<std::size_t>(length));
     std::size_t done = 0;
@@ -27,7 +27,8 @@ bool ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes) 
       if (n <= 0) break;
       done += static_cast<std::size_t>(n);
     }
-    bytes.resize(done);  // a file that shrank while it was read is taken as it now stands
+    // A file that shrank while it was read is taken as it now stands.
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(done), bytes.end());
   }
   ::close(fd);
   return ok;

@@ -9,6 +9,9 @@
 # FORM847_FUZZ_TARGETS picks targets (default: all, as target:seed folder).
 #
 # FORM847_FUZZ_BUILD names the build directory (default build-fuzz).
+#
+# FORM847_FUZZ_SANITIZERS=OFF builds the targets without AddressSanitizer and
+# UndefinedBehaviorSanitizer (default ON); give it its own build directory.
 set -euo pipefail
 if [ $# -lt 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]]; then
   echo "usage: $0 <seconds> [libFuzzer options]" >&2
@@ -20,7 +23,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${FORM847_FUZZ_BUILD:-$root/build-fuzz}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFORM847_FUZZ=ON -DFORM847_PRINTMOD=OFF >/dev/null
+  -DFORM847_FUZZ=ON -DFORM847_FUZZ_SANITIZERS="${FORM847_FUZZ_SANITIZERS:-ON}" -DFORM847_PRINTMOD=OFF >/dev/null
 targets=(${FORM847_FUZZ_TARGETS:-validate_file_fuzz:corpus metafile_play_fuzz:metafile_corpus})
 cmake --build "$build" --target "${targets[@]%%:*}"
 
