@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/filing_records.h"
@@ -213,9 +214,15 @@ std::vector<std::string> KeysOfListing(const std::string& listing) {
 bool NothingPrinted(const std::string& document) { return AwaitPdf(document, 4).empty(); }
 
 // Jobs the queue holds or has held, finished ones too.
-int JobsOfQueue(const std::string& queue) {
-  const std::string jobs = CommandOutput("lpstat -W all -o " + queue + " 2>/dev/null");
-  return static_cast<int>(std::count(jobs.begin(), jobs.end(), '\n'));
+// The highest job id the queue has seen ("QUEUE-N" in lpstat's list), 0 for
+// none. Ids only grow, whereas the list loses old jobs once the scheduler's
+// history is full, and other tests cancel jobs of the same queue.
+int LastJobOfQueue(const std::string& queue) {
+  std::istringstream jobs(CommandOutput("lpstat -W all -o " + queue + " 2>/dev/null"));
+  int last = 0;
+  for (std::string word; jobs >> word;)
+    if (word.starts_with(queue + "-")) last = std::max(last, std::atoi(word.c_str() + queue.size() + 1));
+  return last;
 }
 
 // Without a printer that can print the form nothing prints, and the run says
@@ -470,11 +477,11 @@ TEST(PrintmodPrints, AStoppedQueueHoldsTheJobAndTheRunIsPrinted) {
   PrintSandbox box;
   const std::string document = UniqueDocument("held");
   WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(1)));
-  const int jobsBefore = JobsOfQueue(queue);
+  const int lastBefore = LastJobOfQueue(queue);
   const ProgramResult r = box.Run({"/E:" + document + ".txt", "/I:" + queue, "/R:list.txt"}, {});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_TRUE(IsDeclarationId(ReadFile(box.cwd / "list.RST"))) << ReadFile(box.cwd / "list.txt");
-  EXPECT_GT(JobsOfQueue(queue), jobsBefore);  // the job is there (a test of the hand-over may add its own)
+  EXPECT_GT(LastJobOfQueue(queue), lastBefore);  // the job is there
   EXPECT_TRUE(fs::is_empty(box.tmp.path()));
   CommandOutput("cancel -a " + queue + " 2>/dev/null");
 }

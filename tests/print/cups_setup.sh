@@ -46,5 +46,8 @@ add_queue FORM847_150DPI A4 "$ppd" -o Resolution=150dpi
 add_queue FORM847_LANDSCAPE A4 "$ppd" -o orientation-requested-default=4
 add_queue FORM847_REJECT A4 && cupsreject FORM847_REJECT && echo "cups_setup: FORM847_REJECT rejects jobs"
 # A stopped queue: it takes jobs and holds them.
-add_queue FORM847_HELD A4 && cupsdisable FORM847_HELD && echo "cups_setup: FORM847_HELD holds its jobs"
+# Jobs a stopped queue held for an earlier test run are dropped, so that they
+# never fill the scheduler's job list.
+add_queue FORM847_HELD A4 && cupsdisable FORM847_HELD && { cancel -a FORM847_HELD 2>/dev/null || true; } &&
+  echo "cups_setup: FORM847_HELD holds its jobs"
 exit 0
