@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "platform/fd_blocks.h"
+
 namespace platform {
 
 std::string TempDirectory() {
@@ -45,15 +47,10 @@ bool CTempFile::Create(std::string_view prefix) {
 bool CTempFile::ReadAll(std::string& bytes) const {
   bytes.clear();
   if (m_fd < 0) return false;
-  char block[65536];
-  for (off_t at = 0;;) {
-    const ssize_t n = ::pread(m_fd, block, sizeof block, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
-    bytes.append(block, static_cast<std::size_t>(n));
-    at += n;
-  }
+  return ForEachBlock(m_fd, [&bytes](const char* block, std::size_t size) {
+    bytes.append(block, size);
+    return true;
+  });
 }
 
 bool CTempFile::Close() {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/ascii.h"
-#include "platform/qt_print/fd_blocks.h"
+#include "platform/fd_blocks.h"
 #include "platform/qt_print/queue_defaults.h"
 
 namespace qt_print {
@@ -35,7 +35,7 @@ std::string PpdOf(const std::string& queue) {
   if (fd < 0) return {};
   std::string text;
   const bool read = cupsGetFd(CUPS_HTTP_DEFAULT, ("/printers/" + queue + ".ppd").c_str(), fd) == HTTP_STATUS_OK &&
-                    ForEachBlock(fd, [&text](const char* block, std::size_t size) {
+                    platform::ForEachBlock(fd, [&text](const char* block, std::size_t size) {
                       text.append(block, size);
                       return true;
                     });

@@ -2,7 +2,7 @@
 
 #include <cups/cups.h>
 
-#include "platform/qt_print/fd_blocks.h"
+#include "platform/fd_blocks.h"
 
 namespace qt_print {
 
@@ -12,7 +12,7 @@ bool IppOk(ipp_status_t status) { return status <= IPP_STATUS_OK_CONFLICTING && 
 
 // Streams the file into the started document.
 bool WriteDocument(int fd) {
-  return ForEachBlock(fd, [](const char* block, std::size_t size) {
+  return platform::ForEachBlock(fd, [](const char* block, std::size_t size) {
     return cupsWriteRequestData(CUPS_HTTP_DEFAULT, block, size) == HTTP_STATUS_CONTINUE;
   });
 }

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstddef>
 
-namespace qt_print {
+namespace platform {
 
 // Hands every block to `use` (which answers false to stop); true when the
 // whole file was read and used.
@@ -23,4 +23,4 @@ bool ForEachBlock(int fd, Use use) {
   }
 }
 
-}  // namespace qt_print
+}  // namespace platform
