@@ -367,9 +367,12 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts
     // this one with passes again while none of its columns changed.
     const CRefusedColumns::Columns& changed = checker.Refused().Changed();
     std::uint64_t changedFields = 0;
-    for (std::size_t word = 0; word < changed.size(); ++word)
+    for (std::size_t word = 0; word < changed.size(); ++word) {
+      // Records much like the one before change few words of columns.
+      if (changed[word] == 0) continue;
       for (std::size_t group = 0; group < 16; ++group)
         changedFields |= plan->fieldsOfColumns[word * 16 + group][changed[word] >> (4 * group) & 15];
+    }
     changedFields |= plan->untracked;
     checker.KnowChangedFields(changedFields);
     // The subkey's steps read the key letter as well.
