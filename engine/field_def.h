@@ -47,14 +47,29 @@ class CFieldDefList {
   void AddFieldDef(int start, int length, char type, const char* min, const char* max, const char* table,
                    int keyWidth, const char* special, const char* fixed, bool mandatory, char value1, char value2) {
     m_defs.emplace_back(start, length, type, min, max, table, keyWidth, special, fixed, mandatory, value1, value2);
+    m_columns.push_back({start, length});
   }
 
-  void RemoveAll() { m_defs.clear(); }
-  void Reserve(std::size_t count) { m_defs.reserve(count); }
+  void RemoveAll() {
+    m_defs.clear();
+    m_columns.clear();
+  }
+  void Reserve(std::size_t count) {
+    m_defs.reserve(count);
+    m_columns.reserve(count);
+  }
 
   std::size_t GetSize() const { return m_defs.size(); }
   const CFieldDef& operator[](std::size_t i) const { return m_defs[i]; }
 
+  // The first column (from 0) and the length of each descriptor, side by
+  // side: what the rules read of a field for every record.
+  struct Columns {
+    int start, length;
+  };
+  const std::vector<Columns>& ColumnsOfFields() const { return m_columns; }
+
  private:
   std::vector<CFieldDef> m_defs;
+  std::vector<Columns> m_columns;
 };

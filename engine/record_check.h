@@ -59,11 +59,12 @@ class CRecordCheck {
   // field n.
   bool GetField(int n, std::string& out) const;
   std::string_view Field(int n) const {
-    if (n < 1 || static_cast<std::size_t>(n) > m_arrFields.GetSize()) return {};
-    const CFieldDef& def = m_arrFields[static_cast<std::size_t>(n - 1)];
-    const std::size_t start = static_cast<std::size_t>(def.m_nStart);
+    const std::vector<CFieldDefList::Columns>& columns = m_arrFields.ColumnsOfFields();
+    if (n < 1 || static_cast<std::size_t>(n) > columns.size()) return {};
+    const CFieldDefList::Columns field = columns[static_cast<std::size_t>(n - 1)];
+    const std::size_t start = static_cast<std::size_t>(field.start);
     if (start >= m_strRecord.size()) return {};
-    return std::string_view(m_strRecord).substr(start, static_cast<std::size_t>(def.m_nLength));
+    return std::string_view(m_strRecord).substr(start, static_cast<std::size_t>(field.length));
   }
   // Fields `first` to `last` as one text (the fields tile the record); fewer
   // characters where the record ends sooner, none without such fields.

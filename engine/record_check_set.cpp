@@ -154,7 +154,6 @@ void CRecordCheckSet::Plan(TypePlan& plan, std::span<const FieldRow> rows, int m
     if (f.digitsOrBlanks) digitsOrBlanks |= std::uint64_t{1} << n;
     plan.fields.push_back(f);
   }
-  for (std::size_t c = 0; c < plan.ownerOfColumn.size(); ++c) plan.ownerOfColumn[c] = {0, static_cast<std::uint8_t>(c)};
   for (const FieldPlan& f : plan.fields) {
     // A field past the compared columns is never taken as unchanged.
     if (f.start + f.length > CRefusedColumns::kColumns) {
@@ -162,7 +161,8 @@ void CRecordCheckSet::Plan(TypePlan& plan, std::span<const FieldRow> rows, int m
       continue;
     }
     for (std::size_t c = f.start; c < f.start + f.length; ++c)
-      plan.ownerOfColumn[c] = {static_cast<std::uint8_t>(f.n), static_cast<std::uint8_t>(f.start + f.length - 1)};
+      for (std::size_t set = 0; set < 16; ++set)
+        if (set >> (c % 4) & 1) plan.fieldsOfColumns[c / 4][set] |= std::uint64_t{1} << f.n;
   }
   plan.formats.Build(defs, kRecordLength, digitsOrBlanks);
   plan.fieldOfColumn.fill(0);
@@ -368,12 +368,10 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts
     const CRefusedColumns::Columns& changed = checker.Refused().Changed();
     std::uint64_t changedFields = 0;
     for (std::size_t word = 0; word < changed.size(); ++word) {
-      for (std::uint64_t bits = changed[word]; bits != 0;) {
-        const TypePlan::ColumnOwner owner = plan->ownerOfColumn[word * 64 + std::countr_zero(bits)];
-        changedFields |= std::uint64_t{1} << owner.field;
-        // On past the field's columns in this word.
-        bits = owner.last / 64 > word ? 0 : bits & ~((std::uint64_t{2} << (owner.last % 64)) - 1);
-      }
+      // Records much like the one before change few words of columns.
+      if (changed[word] == 0) continue;
+      for (std::size_t group = 0; group < 16; ++group)
+        changedFields |= plan->fieldsOfColumns[word * 16 + group][changed[word] >> (4 * group) & 15];
     }
     changedFields |= plan->untracked;
     checker.KnowChangedFields(changedFields);

@@ -110,12 +110,11 @@ class CRecordCheckSet {
     std::vector<FieldPlan> fields;
     // The field number of each column the scan judges, 0 for none.
     std::array<std::uint8_t, CRecordFormatScan::kMostColumns> fieldOfColumn;
-    // The field of each column, 0 for none, and the field's last column (the
-    // column itself for none).
-    struct ColumnOwner {
-      std::uint8_t field, last;
-    };
-    std::array<ColumnOwner, CRefusedColumns::kColumns> ownerOfColumn;
+    // The fields (bit n for field n) owning any of four columns, for each
+    // group of four columns from the first and each of the 16 sets of them
+    // that may have changed: a record's changed fields are read four
+    // columns at a time, without a branch.
+    std::array<std::array<std::uint64_t, 16>, CRefusedColumns::kColumns / 4> fieldsOfColumns{};
     // The steps of a record whose value steps the scan judged, and of any
     // other record.
     StepList afterScan;
