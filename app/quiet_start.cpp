@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/display.h"
+#include "platform/files.h"
 #include "platform/temp_file.h"
 
 namespace {
@@ -21,16 +22,12 @@ bool IsSet(const char* name) {
   return value && *value;
 }
 
-bool IsReadableFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), R_OK) == 0;
-}
-
 // Fontconfig reads a relative FONTCONFIG_FILE from its configuration folder.
 bool FontConfigFileReadable(const std::string& name) {
-  if (name.front() == '/') return IsReadableFile(name);
+  if (name.front() == '/') return platform::CanOpenForReading(name);
   const char* folder = std::getenv("FONTCONFIG_PATH");
-  return IsReadableFile(name) || IsReadableFile(std::string(folder && *folder ? folder : "/etc/fonts") + "/" + name);
+  const std::string inFolder = std::string(folder && *folder ? folder : "/etc/fonts") + "/" + name;
+  return platform::CanOpenForReading(name) || platform::CanOpenForReading(inFolder);
 }
 
 // What Qt accepts as a runtime folder: a folder of this user's, open to no
