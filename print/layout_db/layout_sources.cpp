@@ -8,9 +8,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "platform/files.h"
 #include "print/job/print_message_box.h"
 #include "print/layout/layout_table.h"
 #include "print/layout_db/layout_cache_line.h"
@@ -123,12 +122,6 @@ bool RunShowingDatabaseErrors(Body body) {
 
 int FieldCountOfSheet(int sheet) { return sheet == 1 ? form847::kSummaryFields : form847::kInteriorFields; }
 
-// Deletes the file when it is a regular one (never what a link points to).
-void DeleteRegularFile(const std::string& path) {
-  struct stat st {};
-  if (!path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
-}
-
 }  // namespace
 
 void CPageLayout::LoadLayoutFromDatabase(int sheet) {
@@ -151,7 +144,7 @@ void CPageLayout::LoadLayoutViaCache(int sheet) {
     CloseLayoutCache();
     CloseLayoutDatabase();
     // A cache that was not written whole would be read as if it were.
-    if (m_bCacheWriteFailed) DeleteRegularFile(settings.m_strLayoutCacheFile);
+    if (m_bCacheWriteFailed) platform::DeleteFileQuietly(settings.m_strLayoutCacheFile);
   }
   ReadLayoutCache(sheet);
   CloseLayoutCache();
