@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <string>
 
 namespace platform {
 
@@ -21,6 +22,14 @@ bool ForEachBlock(int fd, Use use) {
     if (!use(block, static_cast<std::size_t>(n))) return false;
     at += n;
   }
+}
+
+// The whole file appended to `bytes`; false when a read failed.
+inline bool AppendWholeFile(int fd, std::string& bytes) {
+  return ForEachBlock(fd, [&bytes](const char* block, std::size_t size) {
+    bytes.append(block, size);
+    return true;
+  });
 }
 
 }  // namespace platform

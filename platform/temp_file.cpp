@@ -47,10 +47,7 @@ bool CTempFile::Create(std::string_view prefix) {
 bool CTempFile::ReadAll(std::string& bytes) const {
   bytes.clear();
   if (m_fd < 0) return false;
-  return ForEachBlock(m_fd, [&bytes](const char* block, std::size_t size) {
-    bytes.append(block, size);
-    return true;
-  });
+  return AppendWholeFile(m_fd, bytes);
 }
 
 bool CTempFile::Close() {

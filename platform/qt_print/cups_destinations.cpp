@@ -35,10 +35,7 @@ std::string PpdOf(const std::string& queue) {
   if (fd < 0) return {};
   std::string text;
   const bool read = cupsGetFd(CUPS_HTTP_DEFAULT, ("/printers/" + queue + ".ppd").c_str(), fd) == HTTP_STATUS_OK &&
-                    platform::ForEachBlock(fd, [&text](const char* block, std::size_t size) {
-                      text.append(block, size);
-                      return true;
-                    });
+                    platform::AppendWholeFile(fd, text);
   if (!read) text.clear();
   ::close(fd);
   return text;
