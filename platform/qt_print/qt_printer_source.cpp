@@ -74,12 +74,21 @@ int PaintResolution(const gdi::DeviceMode& mode) {
   return 600;
 }
 
-std::unique_ptr<QtPrintDC> MakeDCForChoice(const QPrinter& printer, const gdi::PrinterInfo& info) {
-  if (info.portName == kFilePort && PrintsToFile(printer))
-    return std::make_unique<QtPrintDC>(MakePdfPrinter(info.deviceName, PaintResolution(info.devMode)));
+namespace {
+
+// A device context that prints on the CUPS queue the information names.
+std::unique_ptr<QtPrintDC> MakeQueueDC(const gdi::PrinterInfo& info) {
   if (info.deviceName.empty()) return nullptr;
   return std::make_unique<QtPrintDC>(
       std::make_unique<CupsQueueTarget>(info.deviceName, PaintResolution(info.devMode)));
+}
+
+}  // namespace
+
+std::unique_ptr<QtPrintDC> MakeDCForChoice(const QPrinter& printer, const gdi::PrinterInfo& info) {
+  if (info.portName == kFilePort && PrintsToFile(printer))
+    return std::make_unique<QtPrintDC>(MakePdfPrinter(info.deviceName, PaintResolution(info.devMode)));
+  return MakeQueueDC(info);
 }
 
 bool QtPrinterSource::FindByName(const std::string& name, gdi::PrinterInfo* info) {
@@ -103,9 +112,7 @@ bool QtPrinterSource::ChooseInDialog(gdi::PrinterInfo* info) {
 
 std::unique_ptr<gdi::DeviceContext> QtPrinterSource::CreateDC(const gdi::PrinterInfo& info) {
   if (chosenFile_) return MakeDCForChoice(ApplicationPrinter(), info);
-  if (info.deviceName.empty()) return nullptr;
-  return std::make_unique<QtPrintDC>(
-      std::make_unique<CupsQueueTarget>(info.deviceName, PaintResolution(info.devMode)));
+  return MakeQueueDC(info);
 }
 
 std::unique_ptr<QPrinter> MakePdfPrinter(const std::string& path, int dpi) {
