@@ -3,7 +3,8 @@
 #include <cstddef>
 
 #include "engine/byte_set.h"
-#include "engine/field_values.h"
+#include "engine/check_util.h"
+#include "engine/record_columns.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 
 
 CAjustar::CAjustar() : m_nDaysPerMonth(kDaysPerMonth) {}
 
-bool CAjustar::IsAllZeros(const std::string& text) { return field_values::IsZeros(text); }
+bool CAjustar::IsAllZeros(const std::string& text) { return CCheckUtil::IsZeros(text); }
 
 std::string CAjustar::YmdToDmy(const std::string& ymd) {
     std::string padded = ymd;

@@ -46,6 +46,10 @@ inline bool All(std::string_view text, std::size_t before, std::uint64_t orBits,
 // two differ in one bit, and no other byte sets to "0" with it).
 inline bool AllBlanks(std::string_view text, std::size_t before) { return All(text, before, 0, Repeat(' ')); }
 inline bool AllZeros(std::string_view text, std::size_t before) { return All(text, before, 0, Repeat('0')); }
+// A "0" or an "N", then every byte a "0"; the empty text is false.
+inline bool IsZeroAmount(std::string_view text, std::size_t before) {
+  return !text.empty() && (text[0] == '0' || text[0] == 'N') && AllZeros(text.substr(1), before + 1);
+}
 inline bool AllZerosOrBlanks(std::string_view text, std::size_t before) {
   static_assert(('0' | 0x10) == '0' && (' ' | 0x10) == '0');
   return All(text, before, Repeat(0x10), Repeat('0'));

@@ -26,6 +26,8 @@ constexpr ByteSet kAlphaSet{kAlphaChars};
 constexpr ByteSet kAlnumSet{kAlnumChars};
 constexpr ByteSet kDigitsOrBlank{"0123456789 "};
 constexpr ByteSet kBlank{" "};
+constexpr ByteSet kZero{"0"};
+constexpr ByteSet kZeroOrBlank{"0 "};
 
 constexpr std::array<std::string_view, 12> kMonthNames = {
     "ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JUNIO",
@@ -45,10 +47,14 @@ bool CCheckUtil::IsDigitsOrBlanks(std::string_view text) { return kDigitsOrBlank
 
 bool CCheckUtil::IsBlank(std::string_view text) { return kBlank.ContainsAll(text); }
 
+bool CCheckUtil::IsZeros(std::string_view text) { return kZero.ContainsAll(text); }
+
+bool CCheckUtil::IsZerosOrBlanks(std::string_view text) { return kZeroOrBlank.ContainsAll(text); }
+
 bool CCheckUtil::IsZeroAmount(std::string_view text) {
-  if (text.empty() || (text[0] != '0' && text[0] != 'N')) return false;
-  return text.find_first_not_of('0', 1) == std::string_view::npos;
+  return !text.empty() && (text[0] == '0' || text[0] == 'N') && IsZeros(text.substr(1));
 }
+
 
 bool CCheckUtil::IsAlphaSet(std::string_view text) {
   // Words of capitals and blanks, as most names are made of, pass at once;

@@ -16,8 +16,14 @@ class CCheckUtil {
   static bool IsAllDigits(std::string_view text);
   // Every character a digit or a blank; the empty text too.
   static bool IsDigitsOrBlanks(std::string_view text);
+  // The emptiness tests of a text, a word at a time (byte_words); a record
+  // checker makes the same on a part of its record (CRecordCheck::IsBlank).
   // Every character a blank; the empty text too.
   static bool IsBlank(std::string_view text);
+  // Every character a "0": a blank or partly blank text is not zeros.
+  static bool IsZeros(std::string_view text);
+  // Every character a "0" or a blank.
+  static bool IsZerosOrBlanks(std::string_view text);
   // First character "0" or "N", every later one "0"; the empty text is false.
   static bool IsZeroAmount(std::string_view text);
 

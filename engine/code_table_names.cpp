@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/check_util.h"
+
 namespace {
 
 struct NameTable {
@@ -13,9 +15,6 @@ constexpr NameTable kProvinces{"PROVIN", 2};
 constexpr NameTable kAdministrations{"ADMON", 5};
 constexpr NameTable kDelegations{"DELEG", 2};
 constexpr NameTable kStreetTypes{"SIGLAS", 2};
-
-// Blank: nothing but blanks, or empty.
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // The line whose code equals the code's first keyWidth characters.
 const std::string* FindCode(const CCodeTables& tables, const NameTable& t, const std::string& code) {
@@ -34,7 +33,7 @@ bool LookupName(const CCodeTables& tables, const NameTable& t, const std::string
 }  // namespace
 
 bool LookupProvinceName(const CCodeTables& tables, const std::string& code, std::string& name) {
-    if (IsBlank(code)) return true;
+    if (CCheckUtil::IsBlank(code)) return true;
     name.clear();
     if (code == "98") return false;
     if (code == "00") {
@@ -53,5 +52,5 @@ bool LookupDelegationName(const CCodeTables& tables, const std::string& code, st
 }
 
 bool IsKnownSigla(const CCodeTables& tables, const std::string& code) {
-    return IsBlank(code) || FindCode(tables, kStreetTypes, code) != nullptr;
+    return CCheckUtil::IsBlank(code) || FindCode(tables, kStreetTypes, code) != nullptr;
 }

@@ -5,7 +5,7 @@
 #include "engine/check_util.h"
 #include "engine/cross_field_rules.h"
 #include "engine/declaration_id_scheme.h"
-#include "engine/field_values.h"
+#include "engine/record_columns.h"
 #include "engine/filing_engine.h"
 #include "engine/nif.h"
 
@@ -57,7 +57,7 @@ bool CDeclarantCheck::CheckRules(KeyList& keys) {
   if (hasPreviousId && !IsIdOfSeries(previousId, Engine().Host().Series())) AddKey(keys, *this, RuleKey{12, "02B"});
 
   const std::string_view media = Field(kMediaCode);
-  if (field_values::IsBlank(media))
+  if (IsBlank(media))
     AddKey(keys, *this, RuleKey{6, "03 "});
   else if (!IsOneOf(media, kMediaCodes))
     AddKey(keys, *this, RuleKey{6, "01 "});

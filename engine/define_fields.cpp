@@ -2,7 +2,7 @@
 #include <span>
 
 #include "engine/field_tables.h"
-#include "engine/field_values.h"
+#include "engine/record_columns.h"
 #include "engine/filing_engine.h"
 #include "engine/record_check.h"
 
@@ -27,5 +27,5 @@ void CDeclarantCheck::DefineFields() {
 void CRecipientCheck::DefineFields() {
   FillFields(m_arrFields, kRecipientFields);
   ForgetReadings();
-  m_filingYear = field_values::Number(Engine().Host().FilingYear());
+  m_filingYear = FieldNumber(Engine().Host().FilingYear());
 }

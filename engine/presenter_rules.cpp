@@ -2,7 +2,7 @@
 // hold come from the host, since the console program accepts fewer of them.
 #include "engine/check_util.h"
 #include "engine/cross_field_rules.h"
-#include "engine/field_values.h"
+#include "engine/record_columns.h"
 #include "engine/filing_engine.h"
 #include "engine/nif.h"
 
@@ -28,7 +28,7 @@ bool CPresenterCheck::CheckRules(KeyList& keys) {
   if (BeginsWithBlank(Field(kMunicipality))) AddKey(keys, *this, RuleKey{13, "01C"});
 
   const std::string_view media = Field(kMediaCode);
-  if (field_values::IsBlank(media))
+  if (IsBlank(media))
     AddKey(keys, *this, RuleKey{17, "03 "});
   else if (!IsOneOf(media, Engine().Host().PresenterMediaCodes()))
     AddKey(keys, *this, RuleKey{17, "01 "});

@@ -6,7 +6,7 @@
 
 #include "engine/byte_words.h"
 #include "engine/cross_field_rules.h"
-#include "engine/field_values.h"
+#include "engine/record_columns.h"
 #include "engine/filing_engine.h"
 #include "engine/nif.h"
 #include "engine/recipient_key_matrix.h"
@@ -16,7 +16,6 @@ namespace recipient_rules {
 
 namespace {
 
-using field_values::Number;
 
 constexpr char kNegative = 'N';
 constexpr char kPositive = ' ';
@@ -49,7 +48,7 @@ constexpr std::string_view kFamilyWithSpouse = "2";
 std::int64_t UnsignedNumber(std::string_view field) {
   std::size_t i = 0;
   while (i < field.size() && (field[i] == ' ' || field[i] == kNegative)) ++i;
-  return Number(field.substr(i));
+  return FieldNumber(field.substr(i));
 }
 
 void CheckField11(CRuleFields& check, KeyList& keys) {

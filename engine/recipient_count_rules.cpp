@@ -4,7 +4,7 @@
 
 #include "engine/byte_words.h"
 #include "engine/cross_field_rules.h"
-#include "engine/field_values.h"
+#include "engine/record_columns.h"
 #include "engine/recipient_rules.h"
 
 namespace recipient_rules {

@@ -3,7 +3,7 @@
 #include "engine/byte_words.h"
 #include "engine/check_util.h"
 #include "engine/cross_field_rules.h"
-#include "engine/field_values.h"
+#include "engine/record_columns.h"
 #include "engine/nif.h"
 #include "engine/recipient_key_matrix.h"
 #include "engine/recipient_rules.h"

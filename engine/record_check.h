@@ -28,11 +28,6 @@ using KeyList = std::vector<std::string>;
 // leaves a trailing blank that the report cuts off.
 std::string CrossFieldKey(std::string_view type, int field, std::string_view code);
 
-// True when the value counts as empty for its type letter before a table or
-// special check: a zero amount for the numeric letters "9", "D", "F", "I",
-// "N" and "P", blanks (or nothing) for every other letter.
-bool IsBlankForType(std::string_view value, char type);
-
 class CRecordCheck {
  public:
   CRecordCheck(CFilingEngine& engine, std::string type) : m_strType(std::move(type)), m_engine(engine) {}
@@ -94,14 +89,16 @@ class CRecordCheck {
   // The columns of m_strRecord that its format steps refuse, as read by
   // BeginRecord.
   const CRefusedColumns& Refused() const { return m_refused; }
-  // Tests of a part of m_strRecord (a view into it, such as Field(n)), a word
-  // at a time: every character a blank, a "0", a "0" or a blank.
+  // CCheckUtil's emptiness tests of a part of m_strRecord (a view into it,
+  // such as Field(n)), a word at a time, a short part read in one word with
+  // the record's columns before it.
   bool IsBlank(std::string_view part) const { return byte_words::AllBlanks(part, ColumnOf(part)); }
   bool IsZeros(std::string_view part) const { return byte_words::AllZeros(part, ColumnOf(part)); }
   bool IsZerosOrBlanks(std::string_view part) const { return byte_words::AllZerosOrBlanks(part, ColumnOf(part)); }
+  bool IsZeroAmount(std::string_view part) const { return byte_words::IsZeroAmount(part, ColumnOf(part)); }
 
   // What the rules read of a field: the number it holds
-  // (field_values::Number) and the class of the tax id it holds
+  // (FieldNumber) and the class of the tax id it holds
   // (ClassifyNif).
   std::int64_t Number(int n) const;
   NifClass NifClassOf(int n) const { return ClassifyNif(Field(n)); }

@@ -52,31 +52,6 @@ constexpr std::size_t kKeptValueLength = 4;
   ReportFieldKeyNow(engine, header, type, field, code);
 }
 
-// IsBlankForType of a part of the checker's record, a word at a time:
-// a zero amount for the numeric letters, blanks for the others.
-[[gnu::always_inline]] inline bool IsBlankForType(const CRecordCheck& checker, std::string_view value,
-                                                  bool zeroAmountIsBlank) {
-  if (!zeroAmountIsBlank) return checker.IsBlank(value);
-  return !value.empty() && (value[0] == '0' || value[0] == 'N') && checker.IsZeros(value.substr(1));
-}
-
-// IsEmptyForType of a part of the checker's record, a word at a time.
-[[gnu::always_inline]] inline bool IsEmptyForType(const CRecordCheck& checker, std::string_view value,
-                                                  type_letters::Empty empty) {
-  using type_letters::Empty;
-  switch (empty) {
-    case Empty::kZeros:
-      return checker.IsZeros(value);
-    case Empty::kZerosOrBlanks:
-      return checker.IsZerosOrBlanks(value);
-    case Empty::kBlanks:
-      return checker.IsBlank(value);
-    case Empty::kNever:
-      break;
-  }
-  return false;
-}
-
 }  // namespace
 
 template <class Check>
@@ -146,9 +121,9 @@ void CRecordCheckSet::Plan(TypePlan& plan, std::span<const FieldRow> rows, int m
     f.def = &def;
     f.start = static_cast<std::size_t>(def.m_nStart);
     f.length = static_cast<std::size_t>(def.m_nLength);
-    f.digitsOrBlanks = lenient && n >= kLenientFirstField && n <= kLenientLastField && !HasText(def.m_strFixed);
     f.empty = type_letters::Of(def.m_chType).empty;
     f.zeroAmountIsBlank = type_letters::Of(def.m_chType).zeroAmountIsBlank;
+    f.digitsOrBlanks = lenient && n >= kLenientFirstField && n <= kLenientLastField && !HasText(def.m_strFixed);
     if (!CRecordCheck::NifMaskOf(def.m_strSpecial, f.nifMask)) f.nifMask = -1;
     f.answers = HasText(def.m_strTable) ? tableFields++ : 0;
     if (f.digitsOrBlanks) digitsOrBlanks |= std::uint64_t{1} << n;
@@ -228,17 +203,17 @@ bool CRecordCheckSet::Passes(const CRecordCheck& checker, const Step& step) {
       if (field.digitsOrBlanks) return CCheckUtil::IsDigitsOrBlanks(value);
       return checker.CheckFieldFormat(value, def) == 1;
     case Step::kTable:
-      return IsBlankForType(checker, value, field.zeroAmountIsBlank) ||
+      return IsBlankAs(checker, value, field.zeroAmountIsBlank) ||
              m_tableAnswers[field.answers].Answer(value, [&] { return checker.CheckTable(value, def) == 1; });
     case Step::kSpecial:
       // The class of a tax id is read once per record, for the rules as well.
-      if (IsBlankForType(checker, value, field.zeroAmountIsBlank)) return true;
+      if (IsBlankAs(checker, value, field.zeroAmountIsBlank)) return true;
       return (field.nifMask >= 0 ? checker.CheckNifMaskOfField(field.n, field.nifMask)
                                  : checker.CheckSpecialOfField(field.n, def)) == 1;
     case Step::kRange:
       return checker.CheckRange(value, def) == 1;
     case Step::kMandatory:
-      return !IsEmptyForType(checker, value, field.empty);
+      return !IsEmptyAs(checker, value, field.empty);
     case Step::kSubkey:
       break;
   }

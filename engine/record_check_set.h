@@ -66,10 +66,10 @@ class CRecordCheckSet {
     int n;
     const CFieldDef* def;
     std::size_t start, length;  // columns, from 0
-    bool digitsOrBlanks;        // the lenient value step instead of the format check
-    bool scanned;               // the column scan judges its value step
     type_letters::Empty empty;  // when the value counts as empty
     bool zeroAmountIsBlank;     // blank for its table and special steps: a zero amount
+    bool digitsOrBlanks;        // the lenient value step instead of the format check
+    bool scanned;               // the column scan judges its value step
     int nifMask;                // tax-id classes of a special check that names them, or -1
     std::string_view fixed;     // the fixed value
     std::size_t answers;        // the set's table answers of the field (its code table or subkey)

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/field_values.h"
+#include "engine/check_util.h"
 
 namespace type_letters {
 
@@ -64,19 +64,39 @@ constexpr const Rules& Of(char letter) { return kIndex[static_cast<unsigned char
 
 }  // namespace type_letters
 
+// The two emptiness tests of a value by what its type letter asks, made
+// with `tests`: CCheckUtil's for any text, or a record checker's for a part
+// of its record.
 // Empty for the range, table and mandatory checks: a value without
 // characters is empty for every letter that has an emptiness rule.
-inline bool IsEmptyForType(std::string_view value, char type) {
+// Inlined: the record check runs them for nearly every field.
+template <class Tests>
+[[gnu::always_inline]] inline bool IsEmptyAs(const Tests& tests, std::string_view value, type_letters::Empty empty) {
   using type_letters::Empty;
-  switch (type_letters::Of(type).empty) {
+  switch (empty) {
     case Empty::kZeros:
-      return field_values::IsZeros(value);
+      return tests.IsZeros(value);
     case Empty::kZerosOrBlanks:
-      return field_values::IsZerosOrBlanks(value);
+      return tests.IsZerosOrBlanks(value);
     case Empty::kBlanks:
-      return field_values::IsBlank(value);
+      return tests.IsBlank(value);
     case Empty::kNever:
       break;
   }
   return false;
+}
+inline bool IsEmptyForType(std::string_view value, char type) {
+  return IsEmptyAs(CCheckUtil(), value, type_letters::Of(type).empty);
+}
+
+// True when the value counts as empty for its type letter before a table or
+// special check: a zero amount for the numeric letters "9", "D", "F", "I",
+// "N" and "P" (`zeroAmountIsBlank`), blanks (or nothing) for every other
+// letter.
+template <class Tests>
+[[gnu::always_inline]] inline bool IsBlankAs(const Tests& tests, std::string_view value, bool zeroAmountIsBlank) {
+  return zeroAmountIsBlank ? tests.IsZeroAmount(value) : tests.IsBlank(value);
+}
+inline bool IsBlankForType(std::string_view value, char type) {
+  return IsBlankAs(CCheckUtil(), value, type_letters::Of(type).zeroAmountIsBlank);
 }

@@ -18,10 +18,6 @@ bool IsZeroAmountText(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == ' ' || c == '-'; });
 }
 
-bool IsZerosOrBlanks(const std::string& text, char what) {
-  return std::all_of(text.begin(), text.end(), [what](char c) { return c == what; });
-}
-
 // Amount types: the integer part grouped into thousands, then the decimal part.
 bool FormatAmount(CPrintField& field, std::string text, const AmountStyle& style) {
   const std::size_t decimals = style.euros ? std::min<std::size_t>(2, text.size()) : 0;
@@ -109,7 +105,7 @@ bool FormatFieldValue(CPrintField& field, const AmountStyle& style) {
       CCheckUtil::StripLeadingZeros(text);
       break;
     case 'I':
-      if (IsZerosOrBlanks(text, '0')) text.assign(text.size(), ' ');
+      if (CCheckUtil::IsZeros(text)) text.assign(text.size(), ' ');
       break;
     case 'N':
       if (text.find('N') != std::string::npos) text[0] = '-';  // the sign

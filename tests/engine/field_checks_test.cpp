@@ -6,6 +6,7 @@
 
 #include "engine/filing_engine.h"
 #include "engine/record_check.h"
+#include "engine/type_letters.h"
 #include "tests/support/test_host.h"
 
 namespace {
