@@ -10,18 +10,18 @@
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   namespace text = shell_strings;
-  setWindowTitle(qt_print::FromCp1252(text::kAboutCaption));
+  setWindowTitle(platform::qt_print::FromCp1252(text::kAboutCaption));
   auto* column = new QVBoxLayout(this);
-  auto* title = new QLabel(qt_print::FromCp1252(text::kAboutTitle), this);
+  auto* title = new QLabel(platform::qt_print::FromCp1252(text::kAboutTitle), this);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
   column->addWidget(title);
-  auto* body = new QLabel(qt_print::FromCp1252(text::kAboutText), this);
+  auto* body = new QLabel(platform::qt_print::FromCp1252(text::kAboutText), this);
   body->setWordWrap(true);
   column->addWidget(body);
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(qt_print::FromCp1252(text::kOk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(platform::qt_print::FromCp1252(text::kOk), QDialogButtonBox::AcceptRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   column->addWidget(buttons);
 }

@@ -31,12 +31,12 @@ CDlgAbrir::CDlgAbrir(CPrintVw* printView, QWidget* mainWindow)
   setFileMode(QFileDialog::ExistingFile);
   setAcceptMode(QFileDialog::AcceptOpen);
   setWindowTitle(QStringLiteral("Abrir"));
-  setNameFilters({qt_print::FromCp1252(text::kFilterAll), qt_print::FromCp1252(text::kFilterText)});
+  setNameFilters({platform::qt_print::FromCp1252(text::kFilterAll), platform::qt_print::FromCp1252(text::kFilterText)});
 
   auto* panel = new QWidget(this);
   auto* row = new QHBoxLayout(panel);
-  m_btnPesetas = new QRadioButton(qt_print::FromCp1252(text::kPesetas), panel);
-  m_btnEuros = new QRadioButton(qt_print::FromCp1252(text::kEuros), panel);
+  m_btnPesetas = new QRadioButton(platform::qt_print::FromCp1252(text::kPesetas), panel);
+  m_btnEuros = new QRadioButton(platform::qt_print::FromCp1252(text::kEuros), panel);
   m_btnPesetas->setObjectName(QStringLiteral("1018"));
   m_btnEuros->setObjectName(QStringLiteral("1019"));
   row->addWidget(BlankIcon(panel));

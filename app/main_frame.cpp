@@ -34,7 +34,7 @@ namespace text = shell_strings;
 
 // A lock pane shows its name while the key is on, nothing otherwise.
 void ShowLockState(QLabel* pane, std::string_view name, const std::optional<bool>& on) {
-  pane->setText(on.value_or(false) ? qt_print::FromCp1252(name) : QString());
+  pane->setText(on.value_or(false) ? platform::qt_print::FromCp1252(name) : QString());
 }
 
 QLabel* AddLockPane(QStatusBar* bar) {
@@ -47,7 +47,8 @@ QLabel* AddLockPane(QStatusBar* bar) {
 
 // A pane is as wide as its text.
 void FitPane(QLabel* pane, std::string_view text) {
-  pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(qt_print::FromCp1252(text)) + 2 * pane->frameWidth() + 4);
+  pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(platform::qt_print::FromCp1252(text)) +
+                        2 * pane->frameWidth() + 4);
 }
 
 }  // namespace
@@ -62,12 +63,12 @@ CMainFrame::CMainFrame(CDoc* doc) : m_pDocument(doc), m_pView(new CQelView(doc))
 CMainFrame::~CMainFrame() = default;
 
 QAction* CMainFrame::AddCommand(int id, std::string_view label, std::string_view prompt) {
-  auto* action = new QAction(qt_print::FromCp1252(label), this);
+  auto* action = new QAction(platform::qt_print::FromCp1252(label), this);
   action->setData(id);
   if (!prompt.empty()) {
     const std::size_t split = prompt.find('\n');
-    action->setStatusTip(qt_print::FromCp1252(prompt.substr(0, split)));
-    if (split != std::string_view::npos) action->setToolTip(qt_print::FromCp1252(prompt.substr(split + 1)));
+    action->setStatusTip(platform::qt_print::FromCp1252(prompt.substr(0, split)));
+    if (split != std::string_view::npos) action->setToolTip(platform::qt_print::FromCp1252(prompt.substr(split + 1)));
   }
   m_commands[id] = action;
   return action;
@@ -135,20 +136,20 @@ void CMainFrame::CreateMenus() {
   addAction(print);
 
   QMenuBar* bar = menuBar();
-  QMenu* file = bar->addMenu(qt_print::FromCp1252(text::kMenuFile));
+  QMenu* file = bar->addMenu(platform::qt_print::FromCp1252(text::kMenuFile));
   file->addAction(Command(kCmdFileOpen));
-  QMenu* records = file->addMenu(qt_print::FromCp1252(text::kMenuRecord));
+  QMenu* records = file->addMenu(platform::qt_print::FromCp1252(text::kMenuRecord));
   records->addActions({Command(kCmdRecordNext), Command(kCmdRecordPrev), Command(kCmdRecordFirst),
                        Command(kCmdRecordLast)});
   file->addSeparator();
   file->addAction(Command(kCmdPrintSetup));
   file->addSeparator();
   file->addAction(quit);
-  QMenu* view = bar->addMenu(qt_print::FromCp1252(text::kMenuView));
+  QMenu* view = bar->addMenu(platform::qt_print::FromCp1252(text::kMenuView));
   view->addActions({toolBar, statusBarItem});
-  QMenu* utilities = bar->addMenu(qt_print::FromCp1252(text::kMenuUtilities));
+  QMenu* utilities = bar->addMenu(platform::qt_print::FromCp1252(text::kMenuUtilities));
   utilities->addAction(Command(kCmdSupport));
-  QMenu* helpMenu = bar->addMenu(qt_print::FromCp1252(text::kMenuHelp));
+  QMenu* helpMenu = bar->addMenu(platform::qt_print::FromCp1252(text::kMenuHelp));
   helpMenu->addActions({Command(kCmdHelpTopics), Command(kCmdAppAbout)});
   for (QMenu* menu : {file, records, view, utilities, helpMenu})
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
@@ -179,7 +180,7 @@ void CMainFrame::CreateStatusBar() {
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
   // The idle prompt; the commands' prompts pass over it while the pointer
   // rests on them.
-  bar->addWidget(new QLabel(qt_print::FromCp1252(text::kReady), bar), 1);
+  bar->addWidget(new QLabel(platform::qt_print::FromCp1252(text::kReady), bar), 1);
   m_paneCaps = AddLockPane(bar);
   m_paneNum = AddLockPane(bar);
   m_paneScroll = AddLockPane(bar);
@@ -217,7 +218,7 @@ void CMainFrame::ShowLockKeys() {
   ShowLockState(m_paneScroll, text::kScrollLock, keys.scroll);
 }
 
-QPrinter& CMainFrame::Printer() { return qt_print::ApplicationPrinter(); }
+QPrinter& CMainFrame::Printer() { return platform::qt_print::ApplicationPrinter(); }
 
 bool CMainFrame::IsCommandEnabled(int id) const {
   const CPrintVw* view = m_pDocument ? m_pDocument->m_pPrintView : nullptr;
@@ -293,7 +294,7 @@ void CMainFrame::OnSupport() {
   platform::DeleteFileQuietly(view.m_strErrorFile);
 }
 
-void CMainFrame::OnFilePrintSetup() { qt_print::MakePrinterSetupDialog(this)->exec(); }
+void CMainFrame::OnFilePrintSetup() { platform::qt_print::MakePrinterSetupDialog(this)->exec(); }
 
 void CMainFrame::OnHelpTopics() { ShowMessageBox(text::kNoHelp); }
 

@@ -358,7 +358,7 @@ void CMaskedEdit::FormatFixedDecimals() {
   if (static_cast<int>(t.size()) < m_nMaxLength) SetTextAndCaret(fillTo(t), -1);
 }
 
-void CMaskedEdit::RefreshText() { m_strText = qt_print::ToCp1252(text()); }
+void CMaskedEdit::RefreshText() { m_strText = platform::qt_print::ToCp1252(text()); }
 
 int CMaskedEdit::CountSlashes() const {
   int n = 0;
@@ -380,7 +380,7 @@ int CMaskedEdit::SelectionEnd() const {
 }
 
 void CMaskedEdit::SetTextAndCaret(const std::string& text, int caret) {
-  setText(qt_print::FromCp1252(text));
+  setText(platform::qt_print::FromCp1252(text));
   setCursorPosition(caret < 0 ? static_cast<int>(text.size()) : caret);
   m_strText = text;
 }
@@ -392,6 +392,6 @@ void CMaskedEdit::Enter(char c, QKeyEvent* event) {
   }
   if (m_bUpperCaseStyle) c = platform::Cp1252Upper(c);
   QKeyEvent entered(QEvent::KeyPress, event->key(), event->modifiers() & ~Qt::KeypadModifier,
-                    qt_print::FromCp1252(std::string_view(&c, 1)));
+                    platform::qt_print::FromCp1252(std::string_view(&c, 1)));
   QLineEdit::keyPressEvent(&entered);
 }

@@ -41,9 +41,9 @@ void ShowMessageBox(std::string_view text, bool stop) {
 }
 
 std::unique_ptr<QMessageBox> MessageBoxOnScreen(std::string_view text, bool stop) {
-  const QString caption = qt_print::FromCp1252(printmod_strings::kAppTitle);
+  const QString caption = platform::qt_print::FromCp1252(printmod_strings::kAppTitle);
   auto box = std::make_unique<QMessageBox>(stop ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
-                                           qt_print::FromCp1252(text), QMessageBox::Ok);
+                                           platform::qt_print::FromCp1252(text), QMessageBox::Ok);
   // A short text would make the box narrower than its caption, which the
   // title bar then cuts: the box keeps room for the caption (in a title font
   // up to a quarter wider than the box's own) beside the title bar's icon

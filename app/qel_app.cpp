@@ -112,7 +112,7 @@ bool CQelApp::InitInstance() {
   }
   // Profile settings (QSettings) live under the key "ZORV" and the title.
   QCoreApplication::setOrganizationName(QStringLiteral("ZORV"));
-  QCoreApplication::setApplicationName(qt_print::FromCp1252(printmod_strings::kAppTitle));
+  QCoreApplication::setApplicationName(platform::qt_print::FromCp1252(printmod_strings::kAppTitle));
 
   const std::optional<std::string> document = DocumentToOpen(m_args);
   ReadCommandLine();

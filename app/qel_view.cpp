@@ -63,14 +63,14 @@ constexpr FormField kFormFields[] = {
 void CQelView::CreateForm() {
   auto* grid = new QGridLayout(this);
   int row = 0;
-  auto* title = new QLabel(qt_print::FromCp1252(text::kFormTitle), this);
+  auto* title = new QLabel(platform::qt_print::FromCp1252(text::kFormTitle), this);
   title->setObjectName(QStringLiteral("1012"));
   title->setAlignment(Qt::AlignCenter);
   title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   grid->addWidget(title, row++, 0, 1, 2);
 
   for (const FormField& f : kFormFields) {
-    auto* caption = new QLabel(qt_print::FromCp1252(f.label), this);
+    auto* caption = new QLabel(platform::qt_print::FromCp1252(f.label), this);
     caption->setObjectName(QString::number(f.labelId));
     QWidget* control = nullptr;
     if (f.edit) {
@@ -92,7 +92,7 @@ void CQelView::CreateForm() {
   }
 
   auto button = [&](std::string_view label, int id, int column) {
-    auto* b = new QPushButton(qt_print::FromCp1252(label), this);
+    auto* b = new QPushButton(platform::qt_print::FromCp1252(label), this);
     b->setObjectName(QString::number(id));
     grid->addWidget(b, row, column);
     return b;
@@ -114,7 +114,7 @@ void CQelView::CreateForm() {
 }
 
 void CQelView::OnInitialUpdate() {
-  window()->setWindowTitle(qt_print::FromCp1252(shell_strings::kMainCaption));
+  window()->setWindowTitle(platform::qt_print::FromCp1252(shell_strings::kMainCaption));
   SetupEditControls();
   UpdateData(false);
 }
@@ -149,18 +149,18 @@ void CQelView::UpdateData(bool save) {
   };
   for (const auto& [field, member] : bound) {
     if (save)
-      *member = qt_print::ToCp1252(field->text());
+      *member = platform::qt_print::ToCp1252(field->text());
     else
-      field->setText(qt_print::FromCp1252(*member));
+      field->setText(platform::qt_print::FromCp1252(*member));
   }
 }
 
 void CQelView::OnKillfocusDate() {
-  const std::string typed = qt_print::ToCp1252(m_editDate->text());
+  const std::string typed = platform::qt_print::ToCp1252(m_editDate->text());
   if (typed.empty()) return;
   std::string normalised;
   if (CheckDate(typed, normalised)) {
-    m_editDate->setText(qt_print::FromCp1252(normalised));
+    m_editDate->setText(platform::qt_print::FromCp1252(normalised));
     return;
   }
   ShowMessageBox(shell_strings::kBadDate);
@@ -195,7 +195,7 @@ bool CQelView::IsValidPostalCode(const std::string& text) {
 }
 
 void CQelView::OnKillfocusPostalCode() {
-  if (IsValidPostalCode(qt_print::ToCp1252(m_editPostalCode->text()))) return;
+  if (IsValidPostalCode(platform::qt_print::ToCp1252(m_editPostalCode->text()))) return;
   ShowMessageBox(shell_strings::kBadPostalCode);
   m_editPostalCode->clear();
   m_strPostalCode.clear();
@@ -203,7 +203,7 @@ void CQelView::OnKillfocusPostalCode() {
 
 void CQelView::OnSelchangeDelegation() {
   UpdateData(true);
-  const std::string delegation = qt_print::ToCp1252(m_comboDelegation->currentText());
+  const std::string delegation = platform::qt_print::ToCp1252(m_comboDelegation->currentText());
   if (!delegation.empty()) DelegationChanged(delegation);
   UpdateData(false);
 }

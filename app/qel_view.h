@@ -15,7 +15,7 @@
 #include "app/print_info.h"
 #include "platform/gdi/gdi_types.h"
 
-namespace gdi {
+namespace platform::gdi {
 class DeviceContext;
 }
 class CDoc;
@@ -62,22 +62,23 @@ class CQelView : public QWidget {
   void OnFilePrint();
   // The print loop of OnFilePrint past its print dialog, on a device context
   // set up for printing; `device` and `port` name the printer.
-  void PrintListingJob(gdi::DeviceContext& dc, CPrintInfo& info, const std::string& device,
+  void PrintListingJob(platform::gdi::DeviceContext& dc, CPrintInfo& info, const std::string& device,
                        const std::string& port);
 
   bool OnPreparePrinting(CPrintInfo& info);
-  void OnBeginPrinting(gdi::DeviceContext& dc, CPrintInfo& info);
-  void OnPrepareDC(gdi::DeviceContext& dc, CPrintInfo& info);
-  void OnPrint(gdi::DeviceContext& dc, CPrintInfo& info);
-  void OnEndPrinting(gdi::DeviceContext& dc, CPrintInfo& info);
+  void OnBeginPrinting(platform::gdi::DeviceContext& dc, CPrintInfo& info);
+  void OnPrepareDC(platform::gdi::DeviceContext& dc, CPrintInfo& info);
+  void OnPrint(platform::gdi::DeviceContext& dc, CPrintInfo& info);
+  void OnEndPrinting(platform::gdi::DeviceContext& dc, CPrintInfo& info);
   bool CountListingLines();
-  int PrintListingPage(gdi::DeviceContext& dc, CPrintInfo& info, CPrintProgressDlg* dialog);
-  void PrintListingHeader(gdi::DeviceContext& dc, int& x, int& y, int page, int pageCount,
-                          const gdi::LogFont* font);
-  void DrawRule(gdi::DeviceContext& dc, int& x, int& y, int end, bool doubleRule, bool advance);
-  void PrintLine(gdi::DeviceContext& dc, int& x, int& y, std::string_view text, const gdi::LogFont* font);
-  void PrintRightAligned(gdi::DeviceContext& dc, int& x, int lineY, std::string_view text,
-                         const gdi::LogFont* font);
+  int PrintListingPage(platform::gdi::DeviceContext& dc, CPrintInfo& info, CPrintProgressDlg* dialog);
+  void PrintListingHeader(platform::gdi::DeviceContext& dc, int& x, int& y, int page, int pageCount,
+                          const platform::gdi::LogFont* font);
+  void DrawRule(platform::gdi::DeviceContext& dc, int& x, int& y, int end, bool doubleRule, bool advance);
+  void PrintLine(platform::gdi::DeviceContext& dc, int& x, int& y, std::string_view text,
+                 const platform::gdi::LogFont* font);
+  void PrintRightAligned(platform::gdi::DeviceContext& dc, int& x, int lineY, std::string_view text,
+                         const platform::gdi::LogFont* font);
 
   // The print dialog of the listing: true when the user lets it print, with
   // the page range in `info`. Tests put their choice in its place.
@@ -87,8 +88,8 @@ class CQelView : public QWidget {
   // The preview window, once opened.
   CListingPreview* Preview() const { return m_pPreview; }
 
-  std::optional<gdi::LogFont> m_pListFont;  // the listing font while a job runs
-  gdi::LogFont m_hOldFont;                  // the font before it
+  std::optional<platform::gdi::LogFont> m_pListFont;  // the listing font while a job runs
+  platform::gdi::LogFont m_hOldFont;                  // the font before it
   int m_nPageWidth = 0;                     // printable page in twips
   int m_nPageHeight = 0;
   int m_nLineHeight = 0;

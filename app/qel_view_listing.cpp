@@ -32,10 +32,10 @@ constexpr int kHeaderLines = 6;
 // Half the distance between the two lines of a double rule, in twips.
 constexpr int kDoubleRuleHalfGap = 20;
 
-gdi::LogFont ListingFont() {
-  gdi::LogFont font;
+platform::gdi::LogFont ListingFont() {
+  platform::gdi::LogFont font;
   font.height = -200;  // 10 points in twips
-  font.charSet = gdi::DEFAULT_CHARSET;
+  font.charSet = platform::gdi::DEFAULT_CHARSET;
   font.faceName = "Courier New";
   return font;
 }
@@ -80,12 +80,12 @@ bool CQelView::OnPreparePrinting(CPrintInfo& info) {
   return ok;
 }
 
-void CQelView::OnBeginPrinting(gdi::DeviceContext& dc, CPrintInfo& info) {
+void CQelView::OnBeginPrinting(platform::gdi::DeviceContext& dc, CPrintInfo& info) {
   m_pListFont = ListingFont();
   m_hOldFont = dc.SelectFont(*m_pListFont);
-  const gdi::TextMetrics metrics = dc.GetTextMetrics();
-  m_nPageWidth = Twips(dc.GetDeviceCaps(gdi::HORZRES), dc.GetDeviceCaps(gdi::LOGPIXELSX));
-  m_nPageHeight = Twips(dc.GetDeviceCaps(gdi::VERTRES), dc.GetDeviceCaps(gdi::LOGPIXELSY));
+  const platform::gdi::TextMetrics metrics = dc.GetTextMetrics();
+  m_nPageWidth = Twips(dc.GetDeviceCaps(platform::gdi::HORZRES), dc.GetDeviceCaps(platform::gdi::LOGPIXELSX));
+  m_nPageHeight = Twips(dc.GetDeviceCaps(platform::gdi::VERTRES), dc.GetDeviceCaps(platform::gdi::LOGPIXELSY));
   m_nLineHeight = metrics.height - metrics.externalLeading;
   // A page always takes at least one listing line, whatever the device says.
   m_nLinesPerPage = m_nLineHeight > 0 ? std::max(1, m_nPageHeight / m_nLineHeight - kHeaderLines) : 1;
@@ -99,7 +99,7 @@ bool CQelView::CountListingLines() {
   m_aPageStart.clear();
   m_aPageOffset.clear();
   CloseEngineListing();
-  CTextReader listing;
+  platform::CTextReader listing;
   if (!listing.Open(std::string(kDefaultListingName))) return false;
   int n = 0;
   int onPage = 0;
@@ -117,22 +117,22 @@ bool CQelView::CountListingLines() {
   return true;
 }
 
-void CQelView::OnPrepareDC(gdi::DeviceContext& dc, CPrintInfo& /*info*/) {
-  dc.SetMapMode(gdi::MM_TWIPS);
+void CQelView::OnPrepareDC(platform::gdi::DeviceContext& dc, CPrintInfo& /*info*/) {
+  dc.SetMapMode(platform::gdi::MM_TWIPS);
   if (m_pListFont) dc.SelectFont(*m_pListFont);
 }
 
-void CQelView::OnPrint(gdi::DeviceContext& dc, CPrintInfo& info) {
+void CQelView::OnPrint(platform::gdi::DeviceContext& dc, CPrintInfo& info) {
   const int page = info.m_nCurPage;
   int x = 0;
   int y = 0;
-  dc.SetBkMode(gdi::TRANSPARENT);
+  dc.SetBkMode(platform::gdi::TRANSPARENT);
   dc.StartPage();
   OnPrepareDC(dc, info);
   PrintListingHeader(dc, x, y, page, m_nListPageCount, m_pListFont ? &*m_pListFont : nullptr);
 
   CloseEngineListing();
-  CTextReader listing;
+  platform::CTextReader listing;
   if (listing.Open(std::string(kDefaultListingName))) {
     // A page past the counted ones has no lines.
     bool placed = true;
@@ -146,11 +146,11 @@ void CQelView::OnPrint(gdi::DeviceContext& dc, CPrintInfo& info) {
     listing.Close();
   }
   m_nListPageResult = dc.EndPage();
-  dc.SetBkMode(gdi::OPAQUE);
+  dc.SetBkMode(platform::gdi::OPAQUE);
 }
 
-void CQelView::PrintListingHeader(gdi::DeviceContext& dc, int& x, int& y, int page, int pageCount,
-                                  const gdi::LogFont* font) {
+void CQelView::PrintListingHeader(platform::gdi::DeviceContext& dc, int& x, int& y, int page, int pageCount,
+                                  const platform::gdi::LogFont* font) {
   if (font) dc.SelectFont(*font);
   const int width = m_nPageWidth;
   DrawRule(dc, x, y, width, true, true);
@@ -190,7 +190,7 @@ void CQelView::PrintListingHeader(gdi::DeviceContext& dc, int& x, int& y, int pa
   DrawRule(dc, x, y, end, false, true);
 }
 
-void CQelView::DrawRule(gdi::DeviceContext& dc, int& x, int& y, int end, bool doubleRule, bool advance) {
+void CQelView::DrawRule(platform::gdi::DeviceContext& dc, int& x, int& y, int end, bool doubleRule, bool advance) {
   const int middle = y + m_nLineHeight / 2;
   const auto rule = [&](int at) {
     dc.MoveTo(x, -at);
@@ -210,27 +210,28 @@ void CQelView::DrawRule(gdi::DeviceContext& dc, int& x, int& y, int end, bool do
   }
 }
 
-void CQelView::PrintLine(gdi::DeviceContext& dc, int& x, int& y, std::string_view line, const gdi::LogFont* font) {
+void CQelView::PrintLine(platform::gdi::DeviceContext& dc, int& x, int& y, std::string_view line,
+                         const platform::gdi::LogFont* font) {
   if (font) dc.SelectFont(*font);
   dc.TextOut(x, -y, line);
   x = 0;
   y += m_nLineHeight;
 }
 
-void CQelView::PrintRightAligned(gdi::DeviceContext& dc, int& x, int lineY, std::string_view line,
-                                 const gdi::LogFont* font) {
+void CQelView::PrintRightAligned(platform::gdi::DeviceContext& dc, int& x, int lineY, std::string_view line,
+                                 const platform::gdi::LogFont* font) {
   if (font) dc.SelectFont(*font);
   x -= dc.GetTextExtent(line).cx;
   dc.TextOut(x, -lineY, line);
   x = 0;
 }
 
-void CQelView::OnEndPrinting(gdi::DeviceContext& dc, CPrintInfo& /*info*/) {
+void CQelView::OnEndPrinting(platform::gdi::DeviceContext& dc, CPrintInfo& /*info*/) {
   dc.SelectFont(m_hOldFont);
   m_pListFont.reset();
 }
 
-int CQelView::PrintListingPage(gdi::DeviceContext& dc, CPrintInfo& info, CPrintProgressDlg* dialog) {
+int CQelView::PrintListingPage(platform::gdi::DeviceContext& dc, CPrintInfo& info, CPrintProgressDlg* dialog) {
   if (dialog)
     dialog->SetItemText(CPrintProgressDlg::kPageTextId, Format(text::kListingPageOf, info.m_nCurPage, info.m_nMaxPage));
   OnPrint(dc, info);
@@ -241,7 +242,7 @@ bool CQelView::RunPrintDialog(CPrintInfo& info) {
   if (m_runPrintDialog) return m_runPrintDialog(info);
   auto* frame = dynamic_cast<CMainFrame*>(window());
   if (!frame) return false;
-  QPrintDialog dialog(&qt_print::ApplicationPrinter(), frame);
+  QPrintDialog dialog(&platform::qt_print::ApplicationPrinter(), frame);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   dialog.setMinMax(info.m_nMinPage, std::max(info.m_nMinPage, info.m_nMaxPage));
   dialog.setFromTo(info.m_nMinPage, std::max(info.m_nMinPage, info.m_nMaxPage));
@@ -261,10 +262,11 @@ void CQelView::OnFilePrint() {
   if (!OnPreparePrinting(info)) return;
   CWaitCursor wait;
   // The listing goes where the dialog chose, by the form's own print path.
-  const QPrinter& printer = qt_print::ApplicationPrinter();
-  gdi::PrinterInfo names;
-  std::unique_ptr<qt_print::QtPrintDC> dc;
-  if (qt_print::PrinterInfoOfChoice(printer, &names)) dc = qt_print::MakeDCForChoice(printer, names);
+  const QPrinter& printer = platform::qt_print::ApplicationPrinter();
+  platform::gdi::PrinterInfo names;
+  std::unique_ptr<platform::qt_print::QtPrintDC> dc;
+  if (platform::qt_print::PrinterInfoOfChoice(printer, &names))
+    dc = platform::qt_print::MakeDCForChoice(printer, names);
   if (!dc) {
     ShowMessageBox(text::kCannotStartPrint);
     return;
@@ -272,10 +274,10 @@ void CQelView::OnFilePrint() {
   PrintListingJob(*dc, info, names.deviceName, names.portName);
 }
 
-void CQelView::PrintListingJob(gdi::DeviceContext& dc, CPrintInfo& info, const std::string& device,
+void CQelView::PrintListingJob(platform::gdi::DeviceContext& dc, CPrintInfo& info, const std::string& device,
                                const std::string& port) {
   info.m_nMinPage = 1;
-  dc.SetMapMode(gdi::MM_TWIPS);
+  dc.SetMapMode(platform::gdi::MM_TWIPS);
   OnBeginPrinting(dc, info);
   auto dialog = std::make_unique<CPrintProgressDlg>(this, &m_bCancelListPrint);
   std::string title = Format(text::kListingPrinting, std::string(text::kListingJobName).c_str(), device.c_str(),
@@ -322,8 +324,8 @@ void CQelView::DrawPreview(QPrinter& printer) {
   CPrintInfo info;
   info.m_bPreview = true;
   OnPreparePrinting(info);
-  qt_print::QtPrintDC dc(printer);
-  dc.SetMapMode(gdi::MM_TWIPS);
+  platform::qt_print::QtPrintDC dc(printer);
+  dc.SetMapMode(platform::gdi::MM_TWIPS);
   OnBeginPrinting(dc, info);
   if (dc.StartDoc({std::string(text::kListingDocument), {}}) > 0) {
     const int last = std::max(info.m_nMaxPage, 0);

@@ -7,7 +7,7 @@
 #include "platform/paths.h"
 
 CRunSequence::CRunSequence(CFilingEngine& engine, const CRunCommandLine& commandLine, const CKeptFiles& kept,
-                           std::function<void(std::string_view)> tellOutsideListing, CFileCalls& calls)
+                           std::function<void(std::string_view)> tellOutsideListing, platform::CFileCalls& calls)
     : m_engine(engine),
       m_commandLine(commandLine),
       m_kept(kept),

@@ -26,7 +26,8 @@ class CRunSequence {
   // and a status file not yet written whole go, the listing stays. The
   // files of the run are written through `calls`.
   CRunSequence(CFilingEngine& engine, const CRunCommandLine& commandLine, const CKeptFiles& kept,
-               std::function<void(std::string_view)> tellOutsideListing, CFileCalls& calls = CFileCalls::System());
+               std::function<void(std::string_view)> tellOutsideListing,
+               platform::CFileCalls& calls = platform::CFileCalls::System());
 
   // The value of a switch, cut and unquoted; bad quoting reports "90018".
   std::string ReadOption(int option);
@@ -111,7 +112,7 @@ class CRunSequence {
   const CRunCommandLine& m_commandLine;
   const CKeptFiles& m_kept;
   std::function<void(std::string_view)> m_tellOutsideListing;
-  CFileCalls& m_calls;
+  platform::CFileCalls& m_calls;
   std::string m_strStatusFile;
   platform::CWriteFile m_statusFile;
   std::string m_strLostListing;  // the listing already told to be incomplete

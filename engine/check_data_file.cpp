@@ -6,7 +6,7 @@
 
 bool CFilingEngine::CheckDataFile(const std::string& path) {
   m_bCrLf = false;
-  CBlockReader file;
+  platform::CBlockReader file;
   if (!file.Open(path)) {
     ReportError("90006");
     return false;
@@ -17,9 +17,9 @@ bool CFilingEngine::CheckDataFile(const std::string& path) {
     return false;
   }
   // Large blocks keep the scan fast; the block size has no effect on the outcome.
-  const std::size_t blockSize = length < static_cast<std::int64_t>(CBlockReader::kBlockSize)
+  const std::size_t blockSize = length < static_cast<std::int64_t>(platform::CBlockReader::kBlockSize)
                                     ? static_cast<std::size_t>(length)
-                                    : CBlockReader::kBlockSize;
+                                    : platform::CBlockReader::kBlockSize;
   if (!file.Allocate(blockSize)) {
     ReportError("90011");
     return false;

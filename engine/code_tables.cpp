@@ -11,8 +11,8 @@ namespace {
 // (or is no regular file) or read to its end gives no lines.
 std::vector<std::string> ReadTextLines(const CEngineFiles& files, const std::string& path) {
     std::vector<std::string> lines;
-    CTextReader file;
-    if (!files.OpenText(file, path, CBlockReader::kBlockSize)) return lines;
+    platform::CTextReader file;
+    if (!files.OpenText(file, path, platform::CBlockReader::kBlockSize)) return lines;
     for (std::string line; file.ReadLine(line);) lines.push_back(line);
     if (file.Failed()) lines.clear();
     return lines;

@@ -17,7 +17,7 @@ class CListingFile final : public CListingOutput {
 
 class CPlatformFiles final : public CEngineFiles {
  public:
-  bool OpenInput(CBlockReader& file, const std::string& path) const override { return file.Open(path); }
+  bool OpenInput(platform::CBlockReader& file, const std::string& path) const override { return file.Open(path); }
   std::unique_ptr<CListingOutput> OpenListing(const std::string& path) const override {
     auto listing = std::make_unique<CListingFile>();
     if (!listing->Open(path)) return nullptr;
@@ -27,7 +27,7 @@ class CPlatformFiles final : public CEngineFiles {
 
 }  // namespace
 
-bool CEngineFiles::OpenText(CTextReader& reader, const std::string& path, std::size_t blockSize) const {
+bool CEngineFiles::OpenText(platform::CTextReader& reader, const std::string& path, std::size_t blockSize) const {
   reader.Close();
   return OpenInput(reader.Blocks(), path) && reader.Start(blockSize);
 }

@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
 class CBlockReader;
 class CTextReader;
+}
 
 // A listing opened to append to.
 class CListingOutput {
@@ -26,7 +28,7 @@ class CEngineFiles {
 
   // Opens the named input for reading in blocks; false when there is none
   // to read (missing, or no regular file).
-  virtual bool OpenInput(CBlockReader& file, const std::string& path) const = 0;
+  virtual bool OpenInput(platform::CBlockReader& file, const std::string& path) const = 0;
   // Opens the listing at `path`, which the drivers have created, to append
   // to; null when it cannot be opened.
   virtual std::unique_ptr<CListingOutput> OpenListing(const std::string& path) const = 0;
@@ -34,7 +36,7 @@ class CEngineFiles {
   // Opens the named input for line reads, `blockSize` bytes at a time; false
   // when it cannot be opened or there is no memory for the buffer, which
   // reader.OutOfMemory() then tells.
-  bool OpenText(CTextReader& reader, const std::string& path, std::size_t blockSize) const;
+  bool OpenText(platform::CTextReader& reader, const std::string& path, std::size_t blockSize) const;
 
   // The platform's files, as the programs use them.
   static const CEngineFiles& Platform();

@@ -16,7 +16,9 @@
 #include "engine/listing_writer.h"
 #include "platform/text_reader.h"
 
+namespace platform {
 class CBlockReader;
+}
 class CRecordCheckSet;
 
 class CFilingEngine {
@@ -73,7 +75,7 @@ class CFilingEngine {
   std::string m_strDataFile;
   std::string m_strErrorFile;
   std::string m_strFlagFile;
-  CTextReader m_fileData;
+  platform::CTextReader m_fileData;
   int m_nPresenters = 0;
   int m_nDeclarants = 0;
   int m_nRecipients = 0;
@@ -107,7 +109,7 @@ class CFilingEngine {
   // record pass's findings held back. The record pass's check set is made
   // when the pass reaches its first record: a run that stops before has no
   // use for it.
-  void Sweep(CBlockReader& file, std::optional<CRecordCheckSet>& checkSet, SweepFindings& found);
+  void Sweep(platform::CBlockReader& file, std::optional<CRecordCheckSet>& checkSet, SweepFindings& found);
   // Reports what the sweep found, in pass order, and runs what is left.
   void ReportSweep(std::optional<CRecordCheckSet>& checkSet, SweepFindings& found);
   // Reports the totals out of line of the declarant record numbered `record`.

@@ -25,7 +25,7 @@ void CMessageFile::Load() {
   // Marked loaded only once read whole, or known to be unreadable: memory
   // that runs out on the way leaves it to be read again.
   m_bytes.clear();
-  CBlockReader file;
+  platform::CBlockReader file;
   if (!m_files.OpenInput(file, m_strPath)) {
     m_bLoaded = true;
     return;

@@ -100,7 +100,7 @@ void CFilingEngine::ValidateFile() {
   ForgetSupportFiles();
 
   // Open to the end of the run: every pass reads this one opening.
-  if (!m_host.Files().OpenText(m_fileData, m_strDataFile, CBlockReader::kBlockSize)) {
+  if (!m_host.Files().OpenText(m_fileData, m_strDataFile, platform::CBlockReader::kBlockSize)) {
     ReportError(m_fileData.OutOfMemory() ? "90011" : "90006");
     return;
   }
@@ -140,7 +140,8 @@ void CFilingEngine::ValidateOpenFile() {
   m_held.Clear();
 }
 
-void CFilingEngine::Sweep(CBlockReader& file, std::optional<CRecordCheckSet>& checkSet, SweepFindings& found) {
+void CFilingEngine::Sweep(platform::CBlockReader& file, std::optional<CRecordCheckSet>& checkSet,
+                          SweepFindings& found) {
   CByteScan scan(file.Length());
   found.empty = file.Length() == 0;
   char* const block = file.Buffer();

@@ -39,7 +39,7 @@ bool IsWholeLine(std::string_view bytes) {
 std::int64_t LineOffset(int n) { return static_cast<std::int64_t>(n - 1) * static_cast<std::int64_t>(kAuxLineBytes); }
 
 // Reads line n of an open work file; false when it is not a whole line.
-bool ReadLineAt(CRegularFile& file, int n, std::string& bytes) {
+bool ReadLineAt(platform::CRegularFile& file, int n, std::string& bytes) {
   return n >= 1 && file.ReadAt(LineOffset(n), kAuxLineBytes, bytes) && IsWholeLine(bytes);
 }
 
@@ -59,7 +59,7 @@ std::string AuxRecordOf(std::string_view record) {
 
 bool ReadAuxRecord(CFilingEngine& engine, const std::string& path, int n, std::string& line) {
   line.clear();
-  CRegularFile file;
+  platform::CRegularFile file;
   std::string bytes;
   if (!file.OpenExisting(path, false) || !ReadLineAt(file, n, bytes)) {
     engine.ReportError(kWorkFileError);
@@ -70,7 +70,7 @@ bool ReadAuxRecord(CFilingEngine& engine, const std::string& path, int n, std::s
 }
 
 bool WriteAuxRecord(CFilingEngine& engine, const std::string& path, int n, std::string_view text) {
-  CRegularFile file;
+  platform::CRegularFile file;
   std::string bytes;
   bool ok = text.size() <= kAuxEditableLength && file.OpenExisting(path, true) && ReadLineAt(file, n, bytes) &&
             file.WriteAt(LineOffset(n) + static_cast<std::int64_t>(kAuxEditableFirst - 1), text);

@@ -9,6 +9,8 @@
 
 #include "platform/regular_file.h"
 
+namespace platform {
+
 namespace {
 constexpr std::size_t kPageSize = 4096;
 static_assert(CBlockReader::kPorch % kPageSize == 0);
@@ -96,3 +98,5 @@ bool CBlockReader::Seek(std::int64_t offset) {
   m_pos = offset;
   return true;
 }
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 class CBlockReader {
  public:
   static constexpr std::size_t kBlockSize = 1 << 20;
@@ -68,3 +70,5 @@ class CBlockReader {
   std::unique_ptr<char, FreeBuffer> m_buf;
   std::size_t m_capacity = 0;
 };
+
+}  // namespace platform

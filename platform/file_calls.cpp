@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace platform {
+
 int CFileCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 int CFileCalls::Lstat(const char* path, struct stat* st) { return ::lstat(path, st); }
 int CFileCalls::Unlink(const char* path) { return ::unlink(path); }
@@ -20,3 +22,5 @@ CFileCalls& CFileCalls::System() {
   static CFileCalls calls;
   return calls;
 }
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+namespace platform {
+
 class CFileCalls {
  public:
   virtual ~CFileCalls() = default;
@@ -24,3 +26,5 @@ class CFileCalls {
   // The calls of the system itself.
   static CFileCalls& System();
 };
+
+}  // namespace platform

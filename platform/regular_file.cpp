@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace platform {
+
 namespace {
 
 // Opens the path and keeps the descriptor only when it is a regular file;
@@ -165,3 +167,5 @@ bool CRegularFile::Close() {
   m_fd = -1;
   return m_calls->Close(fd) == 0 || Fail();
 }
+
+}  // namespace platform

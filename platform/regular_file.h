@@ -11,6 +11,8 @@
 
 #include "platform/file_calls.h"
 
+namespace platform {
+
 // Opens the path with the open(2) flags (O_NONBLOCK and O_CLOEXEC added) and
 // answers the descriptor, or -1 when it cannot be opened or is not a regular
 // file. `length`, when given, receives the file's length at the open.
@@ -76,3 +78,5 @@ class CRegularFile {
   int m_fd = -1;
   int m_error = 0;
 };
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace platform {
+
 namespace {
 constexpr char kEndOfFile = '\x1A';
 }  // namespace
@@ -113,3 +115,5 @@ bool CTextReader::Seek(std::int64_t offset) {
   m_eof = false;
   return true;
 }
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 
 #include "platform/block_reader.h"
 
+namespace platform {
+
 class CTextReader {
  public:
   static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1) / 2;
@@ -78,3 +80,5 @@ class CTextReader {
   bool m_eof = false;          // the end of the file or a 0x1A byte was reached
   bool m_outOfMemory = false;  // the last Open found no memory for the buffer
 };
+
+}  // namespace platform

@@ -29,7 +29,7 @@ std::string Text(std::string_view line, std::size_t first, std::size_t last) {
 
 // Closes the cover file however the check ends.
 struct CoverFileCloser {
-  CTextReader& file;
+  platform::CTextReader& file;
   ~CoverFileCloser() { file.Close(); }
 };
 

@@ -53,7 +53,7 @@ const char* DataWriteKey(int error) {
 // before a final end-of-file byte.
 class CRecordReader {
  public:
-  explicit CRecordReader(CRegularFile& file) : m_file(file) {}
+  explicit CRecordReader(platform::CRegularFile& file) : m_file(file) {}
 
   // The next record; false at the end of the file, after a failed read
   // (Failed) or at a record without its CR LF (Misframed).
@@ -91,7 +91,7 @@ class CRecordReader {
   std::int32_t Number() const { return m_number; }
 
  private:
-  CRegularFile& m_file;
+  platform::CRegularFile& m_file;
   std::string m_block;
   std::size_t m_pos = 0;
   std::int64_t m_offset = 0;
@@ -104,7 +104,7 @@ class CRecordReader {
 // Appends to a work file through a buffer; the first failure is kept.
 class CWorkFileOut {
  public:
-  explicit CWorkFileOut(CFileCalls& calls) : m_file(calls) {}
+  explicit CWorkFileOut(platform::CFileCalls& calls) : m_file(calls) {}
 
   bool Create(std::string_view name) { return m_file.CreateOrTruncate(std::string(name)); }
   bool Append(std::string_view bytes) {
@@ -116,10 +116,10 @@ class CWorkFileOut {
     m_buffer.clear();
     return ok;
   }
-  CRegularFile& File() { return m_file; }
+  platform::CRegularFile& File() { return m_file; }
 
  private:
-  CRegularFile m_file;
+  platform::CRegularFile m_file;
   std::string m_buffer;
 };
 
@@ -139,7 +139,7 @@ struct IdWrite {
 // written once every record has been read, so that a file that cannot be read
 // whole, or is not made of whole records, is left as it is. False, with the
 // failure reported, when the seal must stop.
-bool WriteDeclarantIds(CFilingEngine& engine, CRegularFile& data, std::string_view series) {
+bool WriteDeclarantIds(CFilingEngine& engine, platform::CRegularFile& data, std::string_view series) {
   std::vector<IdWrite> writes;
   CRecordReader records(data);
   for (std::string_view record; records.Next(record);) {
@@ -173,7 +173,7 @@ bool WriteDeclarantIds(CFilingEngine& engine, CRegularFile& data, std::string_vi
 // The second pass: the copy and the work-file line of every presenter and
 // declarant record. False, with the failure reported, when a work file could
 // not be written.
-bool WriteWorkFiles(CFilingEngine& engine, CRegularFile& data, CWorkFileOut& clone, CWorkFileOut& aux,
+bool WriteWorkFiles(CFilingEngine& engine, platform::CRegularFile& data, CWorkFileOut& clone, CWorkFileOut& aux,
                     std::string_view series, const SealedRecords& out) {
   out.recordCount = 0;
   CRecordReader records(data);
@@ -210,7 +210,7 @@ bool WriteWorkFiles(CFilingEngine& engine, CRegularFile& data, CWorkFileOut& clo
 
 }  // namespace
 
-void SealDataMedia(CFilingEngine& engine, CFileCalls& calls, const SealedRecords& out) {
+void SealDataMedia(CFilingEngine& engine, platform::CFileCalls& calls, const SealedRecords& out) {
   const std::string_view series = engine.Host().Series();
   const std::string& dataFile = engine.m_strDataFile;
 
@@ -221,7 +221,7 @@ void SealDataMedia(CFilingEngine& engine, CFileCalls& calls, const SealedRecords
     return;
   }
 
-  CRegularFile data(calls);
+  platform::CRegularFile data(calls);
   if (!data.OpenExisting(dataFile, true)) {
     engine.ReportError(kCannotOpenData);
     return;

@@ -8,7 +8,9 @@
 #include <string_view>
 
 class CFilingEngine;
+namespace platform {
 class CFileCalls;
+}
 
 inline constexpr std::string_view kCloneFileName = "CLONICO.TMP";
 
@@ -34,4 +36,4 @@ struct SealedRecords {
 //            goes on
 // The data file changes only in columns 108-120 of its declarant records and
 // at byte 237.
-void SealDataMedia(CFilingEngine& engine, CFileCalls& calls, const SealedRecords& out);
+void SealDataMedia(CFilingEngine& engine, platform::CFileCalls& calls, const SealedRecords& out);

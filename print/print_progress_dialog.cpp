@@ -13,7 +13,7 @@ CPrintProgressDlg::CPrintProgressDlg(QWidget* parent, bool* cancel)
   setModal(false);
   setWindowTitle("Imprimiendo");
   titleText_ = new QLabel("titulo documento", this);
-  pageText_ = new QLabel(qt_print::FromCp1252("estado: imp p\xE1g   de  "), this);
+  pageText_ = new QLabel(platform::qt_print::FromCp1252("estado: imp p\xE1g   de  "), this);
   auto* cancelButton = new QPushButton("&Cancelar", this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(titleText_);
@@ -29,7 +29,7 @@ QLabel* CPrintProgressDlg::LabelOf(int id) const {
 }
 
 void CPrintProgressDlg::SetItemText(int id, std::string_view text) {
-  if (QLabel* label = LabelOf(id)) label->setText(qt_print::FromCp1252(text));
+  if (QLabel* label = LabelOf(id)) label->setText(platform::qt_print::FromCp1252(text));
 }
 
 QString CPrintProgressDlg::ItemText(int id) const {

@@ -41,5 +41,5 @@ std::string CPrintVw::DocumentTitle() const { return std::string(print_strings::
 void CPrintVw::ShowMessage(const std::string& text) { ShowPrintMessage(text); }
 
 void CPrintVw::SealMedia() {
-  SealDataMedia(*this, CFileCalls::System(), {m_strPresenterId, m_nRecordCount, m_nCurRecord});
+  SealDataMedia(*this, platform::CFileCalls::System(), {m_strPresenterId, m_nRecordCount, m_nCurRecord});
 }

@@ -50,7 +50,7 @@ class CPrintVw : public QWidget, public CFilingEngine, private CPrintJobHost {
   static constexpr std::string_view kCloneFile = kCloneFileName;
 
   bool m_bOpenedFromGui = false;  // the data file came through the open dialog
-  CTextReader m_fileCover;        // the cover file while it is read
+  platform::CTextReader m_fileCover;        // the cover file while it is read
 
   // The interactive shell's filing.
   int m_nCurRecord = 0;          // current navigation record (from 1) of the work file
@@ -59,7 +59,7 @@ class CPrintVw : public QWidget, public CFilingEngine, private CPrintJobHost {
 
  private:
   CDoc* m_pDocument;
-  qt_print::QtPrinterSource m_printers;
+  platform::qt_print::QtPrinterSource m_printers;
   CPrintJob m_job{*this, *this};
 
  public:
@@ -82,7 +82,7 @@ class CPrintVw : public QWidget, public CFilingEngine, private CPrintJobHost {
 
  private:
   // CPrintJobHost
-  gdi::PrinterSource& Printers() override { return m_printers; }
+  platform::gdi::PrinterSource& Printers() override { return m_printers; }
   std::unique_ptr<CPrintProgress> CreateProgressDialog(bool* cancel) override;
   void PumpPrintMessages() override;
   std::string DocumentTitle() const override;

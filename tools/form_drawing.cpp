@@ -10,13 +10,13 @@ constexpr int kLabelHeight = 14;
 constexpr int kTitleHeight = 36;
 constexpr int kSubtitleHeight = 17;
 constexpr int kCaptionGap = 3;  // between a caption and its box
-constexpr gdi::ColorRef kGrey = gdi::Rgb(225, 225, 225);
+constexpr platform::gdi::ColorRef kGrey = platform::gdi::Rgb(225, 225, 225);
 
-gdi::LogFont Arial(int height, int weight) {
-  gdi::LogFont font;
+platform::gdi::LogFont Arial(int height, int weight) {
+  platform::gdi::LogFont font;
   font.height = -height;
   font.weight = weight;
-  font.charSet = gdi::ANSI_CHARSET;
+  font.charSet = platform::gdi::ANSI_CHARSET;
   font.faceName = "Arial";
   return font;
 }
@@ -35,20 +35,20 @@ FormDrawing::FormDrawing() {
   m_writer.SetPlaceable({0, 0, form847::kFormWidth, form847::kFormHeight}, 0);
   m_writer.SetWindowOrg(0, 0);
   m_writer.SetWindowExt(form847::kFormWidth, form847::kFormHeight);
-  m_writer.SetBkMode(gdi::TRANSPARENT);
-  m_writer.SetTextColor(gdi::kBlack);
+  m_writer.SetBkMode(platform::gdi::TRANSPARENT);
+  m_writer.SetTextColor(platform::gdi::kBlack);
   m_writer.SetTextAlign(m_align);
-  m_hairPen = m_writer.CreatePen(gdi::LogPen::Solid(0, gdi::kBlack));  // one device pixel
-  m_thinPen = m_writer.CreatePen(gdi::LogPen::Solid(1, gdi::kBlack));
-  m_heavyPen = m_writer.CreatePen(gdi::LogPen::Solid(3, gdi::kBlack));
-  m_noPen = m_writer.CreatePen(gdi::LogPen::Null());
-  m_whiteBrush = m_writer.CreateBrush(gdi::LogBrush::Solid(gdi::kWhite));
-  m_greyBrush = m_writer.CreateBrush(gdi::LogBrush::Solid(kGrey));
-  m_noBrush = m_writer.CreateBrush(gdi::LogBrush::Null());
-  m_fonts[static_cast<int>(Font::kCaption)] = m_writer.CreateFont(Arial(kCaptionHeight, gdi::FW_NORMAL));
-  m_fonts[static_cast<int>(Font::kLabel)] = m_writer.CreateFont(Arial(kLabelHeight, gdi::FW_BOLD));
-  m_fonts[static_cast<int>(Font::kTitle)] = m_writer.CreateFont(Arial(kTitleHeight, gdi::FW_BOLD));
-  m_fonts[static_cast<int>(Font::kSubtitle)] = m_writer.CreateFont(Arial(kSubtitleHeight, gdi::FW_BOLD));
+  m_hairPen = m_writer.CreatePen(platform::gdi::LogPen::Solid(0, platform::gdi::kBlack));  // one device pixel
+  m_thinPen = m_writer.CreatePen(platform::gdi::LogPen::Solid(1, platform::gdi::kBlack));
+  m_heavyPen = m_writer.CreatePen(platform::gdi::LogPen::Solid(3, platform::gdi::kBlack));
+  m_noPen = m_writer.CreatePen(platform::gdi::LogPen::Null());
+  m_whiteBrush = m_writer.CreateBrush(platform::gdi::LogBrush::Solid(platform::gdi::kWhite));
+  m_greyBrush = m_writer.CreateBrush(platform::gdi::LogBrush::Solid(kGrey));
+  m_noBrush = m_writer.CreateBrush(platform::gdi::LogBrush::Null());
+  m_fonts[static_cast<int>(Font::kCaption)] = m_writer.CreateFont(Arial(kCaptionHeight, platform::gdi::FW_NORMAL));
+  m_fonts[static_cast<int>(Font::kLabel)] = m_writer.CreateFont(Arial(kLabelHeight, platform::gdi::FW_BOLD));
+  m_fonts[static_cast<int>(Font::kTitle)] = m_writer.CreateFont(Arial(kTitleHeight, platform::gdi::FW_BOLD));
+  m_fonts[static_cast<int>(Font::kSubtitle)] = m_writer.CreateFont(Arial(kSubtitleHeight, platform::gdi::FW_BOLD));
 }
 
 void FormDrawing::Select(int object, int& current) {
@@ -91,7 +91,7 @@ void FormDrawing::Band(int x1, int y1, int x2, int y2) {
 
 void FormDrawing::Text(int x, int y, std::string_view text, Font font, bool rightAligned) {
   Select(m_fonts[static_cast<int>(font)], m_font);
-  const unsigned align = (rightAligned ? gdi::TA_RIGHT : gdi::TA_LEFT) | gdi::TA_TOP;
+  const unsigned align = (rightAligned ? platform::gdi::TA_RIGHT : platform::gdi::TA_LEFT) | platform::gdi::TA_TOP;
   if (align != m_align) {
     m_writer.SetTextAlign(align);
     m_align = align;

@@ -56,12 +56,12 @@ class FormDrawing {
  private:
   void Select(int object, int& current);
 
-  gdi::MetafileWriter m_writer;
+  platform::gdi::MetafileWriter m_writer;
   int m_hairPen, m_thinPen, m_heavyPen, m_noPen;
   int m_whiteBrush, m_greyBrush, m_noBrush;
   int m_fonts[4];
   int m_pen = -1, m_brush = -1, m_font = -1;
-  unsigned m_align = gdi::TA_LEFT | gdi::TA_TOP;
+  unsigned m_align = platform::gdi::TA_LEFT | platform::gdi::TA_TOP;
 };
 
 // The two backgrounds of form 847: the summary sheet and the interior sheet.

@@ -8,7 +8,7 @@
 
 #include "platform/gdi/metafile_player.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 namespace {
 
@@ -490,4 +490,4 @@ void DeviceContext::PaintRectangle(const Rect&, const LogPen&, int, const LogBru
 void DeviceContext::PaintFill(const Rect&, ColorRef) {}
 void DeviceContext::PaintText(Point, std::string_view, const DeviceFont&, ColorRef) {}
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -36,7 +36,7 @@
 
 #include "platform/gdi/gdi_types.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // The selected font as realised on the device.
 struct DeviceFont {
@@ -211,4 +211,4 @@ class DeviceContext {
   std::vector<State> saved_;
 };
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace gdi {
+namespace platform::gdi {
 
 struct Point {
   int x = 0;
@@ -195,4 +195,4 @@ struct DocInfo {
   std::string output;   // empty: the printer itself
 };
 
-}  // namespace gdi
+}  // namespace platform::gdi

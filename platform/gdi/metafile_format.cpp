@@ -1,6 +1,6 @@
 #include "platform/gdi/metafile_format.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 namespace {
 
@@ -52,4 +52,4 @@ bool ReadMetafileHeader(std::span<const std::uint8_t> bytes, MetafileHeader* hea
   return true;
 }
 
-}  // namespace gdi
+}  // namespace platform::gdi

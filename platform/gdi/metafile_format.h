@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-namespace gdi {
+namespace platform::gdi {
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr std::size_t kPlaceableHeaderBytes = 22;
@@ -95,4 +95,4 @@ enum MetaFunction : std::uint16_t {
   META_EXTTEXTOUT = 0x0A32,
 };
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -5,7 +5,7 @@
 
 #include "platform/gdi/metafile_format.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 namespace {
 
@@ -308,4 +308,4 @@ bool PlayWindowsMetafileInRect(DeviceContext& dc, std::span<const std::uint8_t> 
   return Play(dc, metafile, &rect);
 }
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -19,7 +19,7 @@
 
 #include "platform/gdi/device_context.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // Plays the records onto the device context as they stand: window and
 // viewport records set the device context's own mapping. The device
@@ -34,4 +34,4 @@ bool PlayWindowsMetafile(DeviceContext& dc, std::span<const std::uint8_t> metafi
 // The device context's state is saved before and restored after.
 bool PlayWindowsMetafileInRect(DeviceContext& dc, std::span<const std::uint8_t> metafile, const Rect& rect);
 
-}  // namespace gdi
+}  // namespace platform::gdi

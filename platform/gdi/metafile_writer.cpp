@@ -4,7 +4,7 @@
 
 #include "platform/gdi/metafile_format.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 namespace {
 
@@ -185,4 +185,4 @@ std::vector<std::uint8_t> MetafileWriter::Finish() const {
   return out;
 }
 
-}  // namespace gdi
+}  // namespace platform::gdi

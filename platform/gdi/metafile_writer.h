@@ -6,13 +6,13 @@
 // table, as the format's players expect; Create* answers that place, which
 // SelectObject and DeleteObject take.
 //
-//   gdi::MetafileWriter w;
+//   platform::gdi::MetafileWriter w;
 //   w.SetPlaceable({0, 0, 1004, 1914}, 0);
 //   w.SetWindowOrg(0, 0);
 //   w.SetWindowExt(1004, 1914);
-//   int brush = w.CreateBrush(gdi::LogBrush::Solid(gdi::kBlack));
+//   int brush = w.CreateBrush(platform::gdi::LogBrush::Solid(platform::gdi::kBlack));
 //   w.SelectObject(brush);
-//   w.PatBlt(10, 10, 4, 30, gdi::PATCOPY);
+//   w.PatBlt(10, 10, 4, 30, platform::gdi::PATCOPY);
 //   std::vector<std::uint8_t> bytes = w.Finish();
 //
 // Coordinates are 16-bit signed in the format: values outside
@@ -23,7 +23,7 @@
 
 #include "platform/gdi/gdi_types.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 class MetafileWriter {
  public:
@@ -78,4 +78,4 @@ class MetafileWriter {
   std::vector<bool> slotUsed_;
 };
 
-}  // namespace gdi
+}  // namespace platform::gdi

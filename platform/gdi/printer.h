@@ -10,7 +10,7 @@
 
 #include "platform/gdi/device_context.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 // Values of the device-mode fields (those of the Windows interface).
 constexpr std::int16_t DMPAPER_LETTER = 1;
@@ -65,4 +65,4 @@ class PrinterSource {
   virtual std::unique_ptr<DeviceContext> CreateDC(const PrinterInfo& info) = 0;
 };
 
-}  // namespace gdi
+}  // namespace platform::gdi

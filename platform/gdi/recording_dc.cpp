@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace gdi {
+namespace platform::gdi {
 
 DeviceCaps RecordingDC::A4(int dpi) {
   DeviceCaps c;
@@ -369,4 +369,4 @@ const RecordedCall* RecordingDC::FindTextContaining(std::string_view part, int p
   return nullptr;
 }
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -6,11 +6,11 @@
 // made in: the page, the selected font, pen and brush, the colours, and
 // whether it came from a metafile being played.
 //
-//   gdi::RecordingDC dc(gdi::RecordingDC::A4(600));
+//   platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(600));
 //   ... print ...
 //   EXPECT_EQ(dc.PagesEnded(), 3);
-//   const gdi::RecordedCall* t = dc.FindText("Hoja-resumen", 1);
-//   EXPECT_EQ(t->rect, (gdi::Rect{...}));
+//   const platform::gdi::RecordedCall* t = dc.FindText("Hoja-resumen", 1);
+//   EXPECT_EQ(t->rect, (platform::gdi::Rect{...}));
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,7 +18,7 @@
 
 #include "platform/gdi/device_context.h"
 
-namespace gdi {
+namespace platform::gdi {
 
 enum class CallKind {
   // state
@@ -154,4 +154,4 @@ class RecordingDC : public DeviceContext {
   std::map<std::pair<CallKind, int>, int> failures_;
 };
 
-}  // namespace gdi
+}  // namespace platform::gdi

@@ -13,11 +13,16 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace platform {
+
 namespace {
 // Results above this would not survive the caller's 16-bit reading.
 constexpr uLong kLargestResult = 32767;
 }  // namespace
 
+}  // namespace platform
+
+// The export stays global: the loader finds it by its C name.
 extern "C" __attribute__((visibility("default"))) int Comprimir(const char* tag, const char* input, char* output,
                                                                  int, int, int) {
   if (tag == nullptr || input == nullptr || output == nullptr) return -1;
@@ -30,7 +35,7 @@ extern "C" __attribute__((visibility("default"))) int Comprimir(const char* tag,
   if (packed == nullptr) return -1;
   int result = -1;
   if (compress2(packed, &packedLength, reinterpret_cast<const Bytef*>(input), length, Z_BEST_COMPRESSION) == Z_OK &&
-      packedLength <= kLargestResult) {
+      packedLength <= platform::kLargestResult) {
     result = static_cast<int>(packedLength);
     if (packedLength <= capacity) std::memcpy(output, packed, packedLength);
   }

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-namespace qt_print {
+namespace platform::qt_print {
 
 void CheckedFdDevice::Attach(int fd) {
   fd_ = fd;
@@ -30,4 +30,4 @@ qint64 CheckedFdDevice::writeData(const char* data, qint64 size) {
   return size;
 }
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

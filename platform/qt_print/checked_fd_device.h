@@ -5,7 +5,7 @@
 // that the file is not whole, even where the writer ignores the answer.
 #include <QIODevice>
 
-namespace qt_print {
+namespace platform::qt_print {
 
 class CheckedFdDevice : public QIODevice {
  public:
@@ -29,4 +29,4 @@ class CheckedFdDevice : public QIODevice {
   qint64 written_ = 0;
 };
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

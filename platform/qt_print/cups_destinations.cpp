@@ -11,7 +11,7 @@
 #include "platform/fd_blocks.h"
 #include "platform/qt_print/queue_defaults.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 namespace {
 
@@ -109,4 +109,4 @@ bool CupsDestinationAccepting(const std::string& name) {
   return accepting;
 }
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

@@ -7,7 +7,7 @@
 
 #include "platform/gdi/printer.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 // The queue of that name: an exact match, else the first whose name matches
 // ignoring ASCII case. False (info untouched) when there is none or the
@@ -18,4 +18,4 @@ bool FindDefaultCupsDestination(gdi::PrinterInfo* info);
 // True when the queue exists and accepts jobs now.
 bool CupsDestinationAccepting(const std::string& name);
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

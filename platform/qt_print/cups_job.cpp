@@ -4,7 +4,7 @@
 
 #include "platform/fd_blocks.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 namespace {
 
@@ -44,4 +44,4 @@ bool SubmitPdfJob(const std::string& queue, int fd, const std::string& title) {
   return accepted;
 }
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

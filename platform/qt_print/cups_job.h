@@ -2,7 +2,7 @@
 // Hands a finished PDF file to a CUPS queue as one job.
 #include <string>
 
-namespace qt_print {
+namespace platform::qt_print {
 
 // Sends the PDF that `fd` reads (from its start) to the queue as a job with
 // that title (UTF-8). True only when CUPS gave a job id and accepted the
@@ -10,4 +10,4 @@ namespace qt_print {
 // cancelled. A queue that holds its jobs (disabled) accepts them.
 bool SubmitPdfJob(const std::string& queue, int fd, const std::string& title);
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

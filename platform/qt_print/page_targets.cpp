@@ -6,7 +6,7 @@
 #include "platform/qt_print/cups_job.h"
 #include "platform/qt_print/print_keys.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 QPageLayout PrintPageLayout() {
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
@@ -67,4 +67,4 @@ void CupsQueueTarget::Abandon(QPainter& painter) {
   spool_.Remove();
 }
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

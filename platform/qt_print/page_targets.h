@@ -12,7 +12,7 @@
 
 #include "platform/qt_print/pdf_spool_file.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 class PageTarget {
  public:
@@ -76,4 +76,4 @@ class CupsQueueTarget : public PageTarget {
 // common resolutions falls in the band the printer checks expect.
 QPageLayout PrintPageLayout();
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

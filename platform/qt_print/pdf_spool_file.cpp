@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace qt_print {
+namespace platform::qt_print {
 
 PdfSpoolFile::~PdfSpoolFile() { Remove(); }
 
@@ -53,4 +53,4 @@ void PdfSpoolFile::Remove() {
   file_.reset();  // the temporary file unlinks itself
 }
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

@@ -10,7 +10,7 @@
 #include "platform/qt_print/checked_fd_device.h"
 #include "platform/temp_file.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 class PdfSpoolFile {
  public:
@@ -44,4 +44,4 @@ class PdfSpoolFile {
   int readFd_ = -1;
 };
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

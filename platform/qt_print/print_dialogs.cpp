@@ -5,7 +5,7 @@
 
 #include "platform/qt_print/qt_printer_source.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QWidget* parent) {
   auto dialog = MakeFormPrintDialog(parent);
@@ -25,4 +25,4 @@ std::unique_ptr<QPrintDialog> MakeFormPrintDialog(QWidget* parent) {
   return dialog;
 }
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

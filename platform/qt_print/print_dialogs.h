@@ -7,9 +7,9 @@
 #include <QPrintDialog>
 #include <memory>
 
-namespace qt_print {
+namespace platform::qt_print {
 
 std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QWidget* parent);
 std::unique_ptr<QPrintDialog> MakeFormPrintDialog(QWidget* parent);
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

@@ -4,7 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
-namespace qt_print {
+namespace platform::qt_print {
 
 namespace {
 
@@ -29,4 +29,4 @@ bool PrintFacesAvailable() {
   return true;
 }
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

@@ -4,7 +4,7 @@
 // as black bars, so a print job checks them before its first page.
 #include <QString>
 
-namespace qt_print {
+namespace platform::qt_print {
 
 // The face a Windows face name is drawn with; other names are kept.
 QString PrintFaceFor(const QString& windowsFace);
@@ -13,4 +13,4 @@ QString PrintFaceFor(const QString& windowsFace);
 // not to a substitute.
 bool PrintFacesAvailable();
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

@@ -1,6 +1,6 @@
 #pragma once
 // The error keys of the print platform's own failures (support/ERROR847.TXT).
-namespace qt_print {
+namespace platform::qt_print {
 
 // The print faces do not resolve to fonts of their own.
 inline constexpr const char* kNoPrintFacesKey = "IMPLETR";
@@ -9,4 +9,4 @@ inline constexpr const char* kSpoolFileKey = "IMPTMP";
 // CUPS did not accept the job whole.
 inline constexpr const char* kJobRefusedKey = "IMPCOLA";
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

@@ -9,7 +9,7 @@
 #include "platform/qt_print/print_keys.h"
 #include "platform/qt_print/qt_text.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 namespace {
 
@@ -235,4 +235,4 @@ int QtPrintDC::MeasureText(std::string_view text, const gdi::DeviceFont& font) c
   return static_cast<int>(std::lround(m.horizontalAdvance(FromCp1252(text))));
 }
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

@@ -25,7 +25,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/qt_print/page_targets.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 class QtPrintDC : public gdi::DeviceContext {
  public:
@@ -73,4 +73,4 @@ class QtPrintDC : public gdi::DeviceContext {
   const char* failureKey_ = nullptr;
 };
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

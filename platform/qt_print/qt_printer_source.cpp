@@ -7,7 +7,7 @@
 #include "platform/qt_print/page_targets.h"
 #include "platform/qt_print/print_dialogs.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 namespace {
 
@@ -124,4 +124,4 @@ std::unique_ptr<QPrinter> MakePdfPrinter(const std::string& path, int dpi) {
   return printer;
 }
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

@@ -11,7 +11,7 @@
 #include "platform/gdi/printer.h"
 #include "platform/qt_print/qt_print_dc.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 // The device mode of a Qt printer as configured: paper from its page
 // layout, orientation, resolution (both fields) and duplex mode.
@@ -51,4 +51,4 @@ class QtPrinterSource : public gdi::PrinterSource {
 // tests, previews and printing to a file.
 std::unique_ptr<QPrinter> MakePdfPrinter(const std::string& path, int dpi);
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

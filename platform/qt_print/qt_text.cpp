@@ -2,7 +2,7 @@
 
 #include "platform/cp1252.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 QString FromCp1252(std::string_view text) {
   QString out;
@@ -22,4 +22,4 @@ std::string ToCp1252(const QString& text) {
   return out;
 }
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace qt_print {
+namespace platform::qt_print {
 
 QString FromCp1252(std::string_view text);
 
@@ -13,4 +13,4 @@ QString FromCp1252(std::string_view text);
 // becomes "?".
 std::string ToCp1252(const QString& text);
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

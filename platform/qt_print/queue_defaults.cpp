@@ -5,7 +5,7 @@
 
 #include "platform/ascii.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 namespace {
 
@@ -97,4 +97,4 @@ gdi::DeviceMode DeviceModeOfQueue(const QueueDefaults& d) {
   return m;
 }
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

@@ -11,7 +11,7 @@
 
 #include "platform/gdi/printer.h"
 
-namespace qt_print {
+namespace platform::qt_print {
 
 struct QueueDefaults {
   std::string ppd;            // the queue's PPD text, empty when it has none
@@ -30,4 +30,4 @@ std::string PpdDefault(std::string_view ppd, std::string_view option);
 // are landscape.
 gdi::DeviceMode DeviceModeOfQueue(const QueueDefaults& defaults);
 
-}  // namespace qt_print
+}  // namespace platform::qt_print

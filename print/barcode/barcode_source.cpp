@@ -75,7 +75,7 @@ const char* WriteBarcodeSource(const std::string& dataFile, const std::string& s
     platform::DeleteFileQuietly(sourceFile);
     return "ERRFPDF";
   }
-  CTextReader data;
+  platform::CTextReader data;
   if (!data.Open(dataFile)) return source.Close() ? "90006" : "ERRFPDF";
 
   // Whatever stops the copy halfway removes it, so that no partial source

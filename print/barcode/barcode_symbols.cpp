@@ -20,9 +20,10 @@ namespace {
 // Plays the symbol's metafile into its box: the grid factors come from the
 // viewport extent, the product of each rounded to single precision as the
 // placement was first computed, every position truncated toward zero.
-bool PlaySymbol(gdi::DeviceContext& dc, const std::string& metafile, int index, const BarcodeSymbolInfo& info) {
+bool PlaySymbol(platform::gdi::DeviceContext& dc, const std::string& metafile, int index,
+                const BarcodeSymbolInfo& info) {
   const int saved = dc.SaveDC();
-  const gdi::Size extent = dc.GetViewportExt();
+  const platform::gdi::Size extent = dc.GetViewportExt();
   const double fx = static_cast<float>(static_cast<float>(extent.cx) * (1.0f / kGridWidth));
   const double fy = static_cast<float>(static_cast<float>(extent.cy) * (1.0f / kGridHeight));
   dc.SetViewportExt(static_cast<int>(info.width * fx), static_cast<int>(info.height * fy));
@@ -37,8 +38,8 @@ bool PlaySymbol(gdi::DeviceContext& dc, const std::string& metafile, int index, 
 }  // namespace
 }  // namespace barcode_symbols
 
-int DrawBarcodeSymbols(gdi::DeviceContext& dc, CBarcodeSymbolLibrary& library, std::span<const std::uint8_t> payload,
-                       int dpi, const ReportKey& report, int& symbols) {
+int DrawBarcodeSymbols(platform::gdi::DeviceContext& dc, CBarcodeSymbolLibrary& library,
+                       std::span<const std::uint8_t> payload, int dpi, const ReportKey& report, int& symbols) {
   using namespace barcode_symbols;
   if (dpi < kMinResolution) {
     report("90003");

@@ -48,5 +48,5 @@ using ReportKey = std::function<void(const char* key)>;
 // failure it has reported, 3 (with "90003") for a resolution below 300. A
 // payload that needs more than four symbols reports "ERRSIMB" and draws
 // none. No temporary file outlives the call.
-int DrawBarcodeSymbols(gdi::DeviceContext& dc, CBarcodeSymbolLibrary& library, std::span<const std::uint8_t> payload,
-                       int dpi, const ReportKey& report, int& symbols);
+int DrawBarcodeSymbols(platform::gdi::DeviceContext& dc, CBarcodeSymbolLibrary& library,
+                       std::span<const std::uint8_t> payload, int dpi, const ReportKey& report, int& symbols);

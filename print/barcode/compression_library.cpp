@@ -19,7 +19,7 @@ bool CCompressionLibrary::Load() {
   // for ever on a FIFO and act on a device. The very file that passed the
   // check is loaded, by its descriptor's name, so nothing can be put in its
   // place in between.
-  const int fd = OpenRegularFile(*path, O_RDONLY | O_NOFOLLOW);
+  const int fd = platform::OpenRegularFile(*path, O_RDONLY | O_NOFOLLOW);
   if (fd < 0) return false;
   m_handle = ::dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL);
   ::close(fd);

@@ -148,11 +148,11 @@ std::string CPdf417SymbolLibrary::SymbolMetafile() const {
   if (!m_symbol) return {};
   const zint_symbol& s = *m_symbol;
   const int rowUnits = static_cast<int>(std::lround(m_aspect * kModuleUnits));
-  gdi::MetafileWriter w;
-  w.SetMapMode(gdi::MM_ANISOTROPIC);
+  platform::gdi::MetafileWriter w;
+  w.SetMapMode(platform::gdi::MM_ANISOTROPIC);
   w.SetWindowOrg(0, 0);
   w.SetWindowExt(s.width * kModuleUnits, s.rows * rowUnits);
-  const int brush = w.CreateBrush(gdi::LogBrush::Solid(gdi::kBlack));
+  const int brush = w.CreateBrush(platform::gdi::LogBrush::Solid(platform::gdi::kBlack));
   w.SelectObject(brush);
   for (int row = 0; row < s.rows; ++row) {
     for (int column = 0; column < s.width;) {
@@ -162,7 +162,7 @@ std::string CPdf417SymbolLibrary::SymbolMetafile() const {
       }
       const int first = column;
       while (column < s.width && IsDark(s, row, column)) ++column;
-      w.PatBlt(first * kModuleUnits, row * rowUnits, (column - first) * kModuleUnits, rowUnits, gdi::PATCOPY);
+      w.PatBlt(first * kModuleUnits, row * rowUnits, (column - first) * kModuleUnits, rowUnits, platform::gdi::PATCOPY);
     }
   }
   w.DeleteObject(brush);

@@ -14,7 +14,7 @@ constexpr std::int64_t kMaxMetafileBytes = 64 << 20;
 
 bool ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
   std::int64_t length = 0;
-  const int fd = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW, 0, &length);
+  const int fd = platform::OpenRegularFile(path, O_RDONLY | O_NOFOLLOW, 0, &length);
   if (fd < 0) return false;
   bool ok = length >= 0 && length <= kMaxMetafileBytes;
   if (ok) {
@@ -58,8 +58,8 @@ void PlaceSpan(int& lo, int& hi, int size, int where) {
 }  // namespace
 
 bool CMetaFile::Read(std::span<const std::uint8_t> file) {
-  gdi::MetafileHeader header;
-  if (!gdi::ReadMetafileHeader(file, &header)) return false;
+  platform::gdi::MetafileHeader header;
+  if (!platform::gdi::ReadMetafileHeader(file, &header)) return false;
   m_header = header.placeableHeader;
   const std::size_t end = header.offset + std::size_t{header.sizeWords} * 2;
   m_bytes.assign(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(end));
@@ -72,18 +72,19 @@ CMetaFile::LoadResult CMetaFile::Load(const std::string& path) {
   return Read(file) ? LoadResult::kLoaded : LoadResult::kMalformed;
 }
 
-bool CMetaFile::Play(gdi::DeviceContext& dc, const gdi::Rect& rect, int alignment) const {
+bool CMetaFile::Play(platform::gdi::DeviceContext& dc, const platform::gdi::Rect& rect, int alignment) const {
   if (IsEmpty()) return false;
-  gdi::Rect target = rect;
+  platform::gdi::Rect target = rect;
   if (const int u = m_header.unitsPerInch; u != 0) {
     // The picture's physical size in tenths of a millimetre.
-    const gdi::Size size{(m_header.right - m_header.left) * 254 / u, (m_header.bottom - m_header.top) * 254 / u};
+    const platform::gdi::Size size{(m_header.right - m_header.left) * 254 / u,
+                                   (m_header.bottom - m_header.top) * 254 / u};
     FitRect(target, size, alignment);
   }
   return dc.PlayMetafileInRect(m_bytes, target);
 }
 
-void CMetaFile::FitRect(gdi::Rect& rect, gdi::Size size, int alignment) {
+void CMetaFile::FitRect(platform::gdi::Rect& rect, platform::gdi::Size size, int alignment) {
   const int cx = size.cx;
   const int cy = size.cy;
   if (alignment >= 1 && alignment <= 9) {

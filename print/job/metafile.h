@@ -29,19 +29,19 @@ class CMetaFile {
   // Plays the picture into the rectangle (logical units), fitted by the
   // alignment code when the picture has a physical size. False when there is
   // no picture or the playback failed.
-  bool Play(gdi::DeviceContext& dc, const gdi::Rect& rect, int alignment) const;
+  bool Play(platform::gdi::DeviceContext& dc, const platform::gdi::Rect& rect, int alignment) const;
 
   // Places a picture of `size` into the rectangle by the alignment code:
   // 1-9 at its own size in a three-by-three grid, clipped to the rectangle;
   // 11 the largest centred rectangle of the picture's aspect; any other code
   // leaves the rectangle as it is.
-  static void FitRect(gdi::Rect& rect, gdi::Size size, int alignment);
+  static void FitRect(platform::gdi::Rect& rect, platform::gdi::Size size, int alignment);
 
   void Clear();
   bool IsEmpty() const { return m_bytes.empty(); }
-  const gdi::PlaceableHeader& Header() const { return m_header; }
+  const platform::gdi::PlaceableHeader& Header() const { return m_header; }
 
  private:
-  gdi::PlaceableHeader m_header;   // all zero when the file had none
+  platform::gdi::PlaceableHeader m_header;   // all zero when the file had none
   std::vector<std::uint8_t> m_bytes;  // the metafile from its first byte, headers included
 };

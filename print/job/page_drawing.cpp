@@ -22,7 +22,7 @@ std::string RecordCharacters(const std::string& record, const CPrintField& field
   return record.substr(from, static_cast<std::size_t>(count));
 }
 
-bool PrintTotal(CPrintPage& page, gdi::DeviceContext& dc, const CPrintState& state, const LayoutRow& row,
+bool PrintTotal(CPrintPage& page, platform::gdi::DeviceContext& dc, const CPrintState& state, const LayoutRow& row,
                 double total) {
   char text[64];
   std::snprintf(text, sizeof text, "%015.0f", total);
@@ -34,7 +34,7 @@ bool PrintTotal(CPrintPage& page, gdi::DeviceContext& dc, const CPrintState& sta
 
 }  // namespace
 
-void CPrintPage::PrintFooter(gdi::DeviceContext& dc, const CPrintState& state, const std::string& record,
+void CPrintPage::PrintFooter(platform::gdi::DeviceContext& dc, const CPrintState& state, const std::string& record,
                              const std::string& cover) {
   if (m_arrFooter.empty()) return;
   CPrintField& footer = m_arrFooter[0];
@@ -43,7 +43,7 @@ void CPrintPage::PrintFooter(gdi::DeviceContext& dc, const CPrintState& state, c
   DrawField(dc, state, footer);
 }
 
-void CPrintPage::PrintFields(gdi::DeviceContext& dc, const CPrintState& state, const std::string& record,
+void CPrintPage::PrintFields(platform::gdi::DeviceContext& dc, const CPrintState& state, const std::string& record,
                              const std::string& cover, std::size_t first, std::size_t last, bool withDecimals) {
   last = std::min(last, m_arrPageFields.size());
   for (std::size_t i = first; i < last; ++i) {
@@ -54,7 +54,7 @@ void CPrintPage::PrintFields(gdi::DeviceContext& dc, const CPrintState& state, c
   }
 }
 
-bool CPrintPage::PrintPage(gdi::DeviceContext& dc, CPrintState& state, const std::string& record,
+bool CPrintPage::PrintPage(platform::gdi::DeviceContext& dc, CPrintState& state, const std::string& record,
                            const std::string& cover) {
   const char type = record.empty() ? '\0' : record[0];
   if (!state.m_bInteriorSheets) {
@@ -77,10 +77,10 @@ bool CPrintPage::PrintPage(gdi::DeviceContext& dc, CPrintState& state, const std
   return true;
 }
 
-bool CPrintPage::DrawField(gdi::DeviceContext& dc, const CPrintState& state, CPrintField& field) {
+bool CPrintPage::DrawField(platform::gdi::DeviceContext& dc, const CPrintState& state, CPrintField& field) {
   const double sx = state.m_dScaleX;
   const double sy = state.m_dScaleY;
-  gdi::Rect box{static_cast<int>(field.m_nX1 * sx), static_cast<int>((field.m_nY1 + 4) * sy),
+  platform::gdi::Rect box{static_cast<int>(field.m_nX1 * sx), static_cast<int>((field.m_nY1 + 4) * sy),
                 static_cast<int>(field.m_nX2 * sx), static_cast<int>((field.m_nY2 + 4) * sy)};
   // Keep the text off the box's lines, and a little more off its sides.
   const int insetX = static_cast<int>(2 * sx);
@@ -90,24 +90,24 @@ bool CPrintPage::DrawField(gdi::DeviceContext& dc, const CPrintState& state, CPr
   box.top += insetY;
   box.bottom -= insetY;
 
-  dc.SetBkMode(gdi::TRANSPARENT);
+  dc.SetBkMode(platform::gdi::TRANSPARENT);
   FormatFieldValue(field, UserAmountStyle(state.m_bEuros));
-  unsigned format = gdi::DT_VCENTER | gdi::DT_NOCLIP | gdi::DT_NOPREFIX;
-  format |= IsRightAligned(field.m_chType) ? gdi::DT_RIGHT : gdi::DT_LEFT;
+  unsigned format = platform::gdi::DT_VCENTER | platform::gdi::DT_NOCLIP | platform::gdi::DT_NOPREFIX;
+  format |= IsRightAligned(field.m_chType) ? platform::gdi::DT_RIGHT : platform::gdi::DT_LEFT;
   dc.DrawText(field.m_strValue, &box, format);
   return true;
 }
 
-bool CPrintPage::PrintBanner(gdi::DeviceContext& dc, const CPrintState& state) {
+bool CPrintPage::PrintBanner(platform::gdi::DeviceContext& dc, const CPrintState& state) {
   if (!m_pBannerField) return true;
   m_pBannerField->m_strValue = state.m_strPageBanner;
   return DrawField(dc, state, *m_pBannerField);
 }
 
-bool CPrintPage::PrintTotalPerceptions(gdi::DeviceContext& dc, const CPrintState& state, double total) {
+bool CPrintPage::PrintTotalPerceptions(platform::gdi::DeviceContext& dc, const CPrintState& state, double total) {
   return PrintTotal(*this, dc, state, form847::kTotalPerceptions, total);
 }
 
-bool CPrintPage::PrintTotalWithholdings(gdi::DeviceContext& dc, const CPrintState& state, double total) {
+bool CPrintPage::PrintTotalWithholdings(platform::gdi::DeviceContext& dc, const CPrintState& state, double total) {
   return PrintTotal(*this, dc, state, form847::kTotalWithholdings, total);
 }

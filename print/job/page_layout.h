@@ -10,7 +10,7 @@
 #include "platform/text_reader.h"
 #include "print/job/print_field.h"
 
-namespace gdi {
+namespace platform::gdi {
 class DeviceContext;
 }
 struct AmountStyle;
@@ -25,14 +25,15 @@ class CPrintPage {
 
   // Fills and draws the page's fields from the record text and the cover
   // text, then the banner.
-  bool PrintPage(gdi::DeviceContext& dc, CPrintState& state, const std::string& record, const std::string& cover);
+  bool PrintPage(platform::gdi::DeviceContext& dc, CPrintState& state, const std::string& record,
+                 const std::string& cover);
   // Formats the field's value and draws it into its box.
-  bool DrawField(gdi::DeviceContext& dc, const CPrintState& state, CPrintField& field);
+  bool DrawField(platform::gdi::DeviceContext& dc, const CPrintState& state, CPrintField& field);
   // The banner field gets the page banner and is drawn.
-  bool PrintBanner(gdi::DeviceContext& dc, const CPrintState& state);
+  bool PrintBanner(platform::gdi::DeviceContext& dc, const CPrintState& state);
   // The totals of an interior sheet, in cents.
-  bool PrintTotalPerceptions(gdi::DeviceContext& dc, const CPrintState& state, double total);
-  bool PrintTotalWithholdings(gdi::DeviceContext& dc, const CPrintState& state, double total);
+  bool PrintTotalPerceptions(platform::gdi::DeviceContext& dc, const CPrintState& state, double total);
+  bool PrintTotalWithholdings(platform::gdi::DeviceContext& dc, const CPrintState& state, double total);
 
   CPrintFieldList m_arrPageFields;  // the page's fields; a block is found by its position here
   CPrintFieldList m_arrFooter;      // its first field (301) is drawn before the others
@@ -41,9 +42,9 @@ class CPrintPage {
  private:
   // Fills and draws fields [first, last) of the page list, each starting from
   // its record characters (its length, and its decimals with `withDecimals`).
-  void PrintFields(gdi::DeviceContext& dc, const CPrintState& state, const std::string& record,
+  void PrintFields(platform::gdi::DeviceContext& dc, const CPrintState& state, const std::string& record,
                    const std::string& cover, std::size_t first, std::size_t last, bool withDecimals);
-  void PrintFooter(gdi::DeviceContext& dc, const CPrintState& state, const std::string& record,
+  void PrintFooter(platform::gdi::DeviceContext& dc, const CPrintState& state, const std::string& record,
                    const std::string& cover);
 };
 
@@ -95,8 +96,8 @@ class CPageLayout : public CPrintPage {
   void MakeRouteBanner();
 
   std::unique_ptr<platform::SqliteDatabase> m_pDatabase;
-  CRegularFile m_fileCacheOut;  // the cache file while it is rebuilt
-  CTextReader m_fileCacheIn;    // the cache file while it is read
+  platform::CRegularFile m_fileCacheOut;  // the cache file while it is rebuilt
+  platform::CTextReader m_fileCacheIn;    // the cache file while it is read
   std::string m_strCacheLine;   // the cache line being written or read
   bool m_bCacheWriteFailed = false;  // the rebuild did not write the whole cache
 };

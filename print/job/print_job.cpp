@@ -125,7 +125,7 @@ int CPrintJob::RecordsOnSheet(int recipients, int page, int pageCount) {
 }
 
 bool CPrintJob::CountRecords(int& declarants) {
-  CTextReader data;
+  platform::CTextReader data;
   if (!data.Open(m_engine.m_strDataFile)) return false;
   m_state.m_bHasPresenter = false;
   declarants = 0;
@@ -160,9 +160,9 @@ void CPrintJob::PrintFiling() {
       PageCount(m_state.m_bHasPresenter, m_state.m_bInteriorSheets, declarants, m_nRecipientCount);
 
   if (!OnPreparePrinting()) return;
-  gdi::DeviceContext& dc = *m_pDC;
+  platform::gdi::DeviceContext& dc = *m_pDC;
 
-  if (dc.StartDoc(gdi::DocInfo{DocumentName(m_engine.m_strDataFile), {}}) <= 0) {
+  if (dc.StartDoc(platform::gdi::DocInfo{DocumentName(m_engine.m_strDataFile), {}}) <= 0) {
     m_engine.ReportError(dc.DocumentFailureKey() ? dc.DocumentFailureKey() : "90009");
     return;
   }
@@ -188,7 +188,7 @@ void CPrintJob::PrintFiling() {
   EndDocument(dc);
 }
 
-bool CPrintJob::PrintCopy(gdi::DeviceContext& dc) {
+bool CPrintJob::PrintCopy(platform::gdi::DeviceContext& dc) {
   // The data file is only read: a missing one is an error, never a new file.
   if (!m_fileData.Open(m_engine.m_strDataFile)) {
     m_engine.ReportError("90006");
@@ -220,7 +220,7 @@ bool CPrintJob::PrintCopy(gdi::DeviceContext& dc) {
   return payload;
 }
 
-void CPrintJob::PrintPages(gdi::DeviceContext& dc) {
+void CPrintJob::PrintPages(platform::gdi::DeviceContext& dc) {
   const std::string title = ProgressTitle(m_host.DocumentTitle());
   for (int page = 1; page <= m_state.m_nPageCount && !m_bAbortPrint; ++page) {
     m_state.m_nPrintingPage = page;
@@ -239,7 +239,7 @@ std::string CPrintJob::ProgressTitle(const std::string& document) const {
   return Format(print_strings::kPrintingOn, {document, m_printer.deviceName, m_printer.portName});
 }
 
-int CPrintJob::PrintOnePage(gdi::DeviceContext& dc, CPrintProgress* progress) {
+int CPrintJob::PrintOnePage(platform::gdi::DeviceContext& dc, CPrintProgress* progress) {
   if (progress) {
     progress->SetTitleText(ProgressTitle(std::string(print_strings::kPaperSheets)));
     progress->SetPageText(std::string(CopyPrefix(m_nCopyKind)) +
@@ -251,7 +251,7 @@ int CPrintJob::PrintOnePage(gdi::DeviceContext& dc, CPrintProgress* progress) {
   return m_nPageResult;
 }
 
-void CPrintJob::EndDocument(gdi::DeviceContext& dc) {
+void CPrintJob::EndDocument(platform::gdi::DeviceContext& dc) {
   if (m_nPageResult == kPageFailed) {
     AbortDocument(dc);
     return;
@@ -259,16 +259,16 @@ void CPrintJob::EndDocument(gdi::DeviceContext& dc) {
   if (dc.EndDoc() <= 0) m_engine.ReportError(dc.DocumentFailureKey() ? dc.DocumentFailureKey() : "IMPFIN");
 }
 
-void CPrintJob::AbortDocument(gdi::DeviceContext& dc) { dc.AbortDoc(); }
+void CPrintJob::AbortDocument(platform::gdi::DeviceContext& dc) { dc.AbortDoc(); }
 
 bool CPrintJob::OnPreparePrinting() {
-  m_logFont = gdi::LogFont{};
+  m_logFont = platform::gdi::LogFont{};
   m_logFont.height = -8;
-  m_logFont.weight = gdi::FW_BOLD;
-  m_logFont.charSet = gdi::DEFAULT_CHARSET;
+  m_logFont.weight = platform::gdi::FW_BOLD;
+  m_logFont.charSet = platform::gdi::DEFAULT_CHARSET;
   m_logFont.faceName = "Arial";
 
-  gdi::PrinterSource& printers = m_host.Printers();
+  platform::gdi::PrinterSource& printers = m_host.Printers();
   const bool batch = m_engine.Host().IsBatch();
   m_pDC.reset();
   if (batch && !m_strPrinterName.empty()) {
@@ -295,30 +295,31 @@ bool CPrintJob::OnPreparePrinting() {
   return true;
 }
 
-void CPrintJob::OnBeginPrinting(gdi::DeviceContext& dc) {
+void CPrintJob::OnBeginPrinting(platform::gdi::DeviceContext& dc) {
   dc.SelectFont(m_logFont);
-  dc.SetMapMode(gdi::MM_ANISOTROPIC);
+  dc.SetMapMode(platform::gdi::MM_ANISOTROPIC);
   dc.SetWindowExt(kWindowWidth, kWindowHeight);
-  dc.SetViewportExt(dc.GetDeviceCaps(gdi::HORZRES), dc.GetDeviceCaps(gdi::VERTRES));
+  dc.SetViewportExt(dc.GetDeviceCaps(platform::gdi::HORZRES), dc.GetDeviceCaps(platform::gdi::VERTRES));
   m_state.m_dScaleX = static_cast<double>(kWindowWidth) / form847::kFormWidth;
   m_state.m_dScaleY = static_cast<double>(kWindowHeight) / form847::kFormHeight;
-  const gdi::Size extent = dc.GetViewportExt();
-  gdi::Point corners[2] = {dc.GetViewportOrg(), gdi::Point{extent.cx, extent.cy}};
+  const platform::gdi::Size extent = dc.GetViewportExt();
+  platform::gdi::Point corners[2] = {dc.GetViewportOrg(), platform::gdi::Point{extent.cx, extent.cy}};
   dc.DPtoLP(corners, 2);
-  m_rectPage = gdi::Rect{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  m_rectPage = platform::gdi::Rect{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
 void CPrintJob::SetPageBanner(const std::string& sheet) {
   m_state.m_strPageBanner = PageBanner(m_nCopyKind, sheet, m_state.m_bHasPresenter);
 }
 
-int CPrintJob::CheckPrinterSettings(gdi::DeviceContext& dc) {
-  const PrinterCheckResult check = ::CheckPrinterSettings(m_printer.devMode, dc.GetDeviceCaps(gdi::VERTRES));
+int CPrintJob::CheckPrinterSettings(platform::gdi::DeviceContext& dc) {
+  const PrinterCheckResult check = ::CheckPrinterSettings(m_printer.devMode, dc.GetDeviceCaps(platform::gdi::VERTRES));
   if (check.key) m_engine.ReportError(check.key);
   return check.dpi;
 }
 
-bool CPrintJob::DrawFormBackground(gdi::DeviceContext& dc, const std::string& model, const std::string& sheet) {
+bool CPrintJob::DrawFormBackground(platform::gdi::DeviceContext& dc, const std::string& model,
+                                   const std::string& sheet) {
   const std::string path = FormBackgroundFile(m_engine.Host().GetModuleDir(), model, sheet);
   const CMetaFile::LoadResult loaded = m_metaBackground.Load(path);
   if (loaded == CMetaFile::LoadResult::kCannotOpen) {
@@ -340,10 +341,10 @@ void CPrintJob::ClearTotals() {
   m_dTotalWithholdings = 0;
 }
 
-void CPrintJob::OnPrint(gdi::DeviceContext& dc) {
+void CPrintJob::OnPrint(platform::gdi::DeviceContext& dc) {
   const int page = m_state.m_nPrintingPage;
   m_bPageOk = true;
-  dc.SetBkMode(gdi::TRANSPARENT);
+  dc.SetBkMode(platform::gdi::TRANSPARENT);
   if (dc.StartPage() <= 0) {
     m_engine.ReportError("IMPPAG");
     m_bPageOk = false;
@@ -402,10 +403,10 @@ void CPrintJob::OnPrint(gdi::DeviceContext& dc) {
     m_engine.ReportError("IMPPAG");
     m_bPageOk = false;
   }
-  dc.SetBkMode(gdi::OPAQUE);
+  dc.SetBkMode(platform::gdi::OPAQUE);
 }
 
-bool CPrintJob::PrintInteriorRecords(gdi::DeviceContext& dc, int /*first*/, int count) {
+bool CPrintJob::PrintInteriorRecords(platform::gdi::DeviceContext& dc, int /*first*/, int count) {
   CPageLayout layout(2, kBuiltInLayout, m_engine.m_strModel);
   for (int i = 0; i < count; ++i) {
     const std::string& record = m_strPrintRecord;

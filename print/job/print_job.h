@@ -48,7 +48,7 @@ class CPrintJob {
   // copy; false stops the job (the key has been reported).
   bool BuildBarcodePayload();
   // Draws the barcode symbols of the payload on the page; 0 on success.
-  int DrawBarcode(gdi::DeviceContext& dc, const std::uint8_t* payload, std::size_t length, int dpi);
+  int DrawBarcode(platform::gdi::DeviceContext& dc, const std::uint8_t* payload, std::size_t length, int dpi);
 
   // Options of the run.
   std::string m_strCoverFile;     // the cover file, empty when none
@@ -65,8 +65,8 @@ class CPrintJob {
   bool m_bAbortPrint = false;  // no further page prints; Cancel sets it
   int m_nDpi = 0;              // the printer's resolution
   int m_nRecipientCount = 0;
-  gdi::Rect m_rectPage;        // the printable page in logical units
-  gdi::LogFont m_logFont;      // the print font
+  platform::gdi::Rect m_rectPage;        // the printable page in logical units
+  platform::gdi::LogFont m_logFont;      // the print font
   std::string m_strSheet;      // "01" summary sheet, "02" interior sheet
   std::string m_strPrintRecord;  // the data record being printed
   std::string m_strCoverLine;    // the current cover line, for the summary sheet
@@ -77,8 +77,8 @@ class CPrintJob {
 
   // The printer's device context of the last job; it stays until the next
   // job starts, so that what a job drew can be looked at after it.
-  gdi::DeviceContext* PrinterDC() const { return m_pDC.get(); }
-  const gdi::PrinterInfo& Printer() const { return m_printer; }
+  platform::gdi::DeviceContext* PrinterDC() const { return m_pDC.get(); }
+  const platform::gdi::PrinterInfo& Printer() const { return m_printer; }
 
   // The document name: the data file's name, cut before its last "." unless
   // that is its first character.
@@ -93,27 +93,27 @@ class CPrintJob {
  private:
   bool CountRecords(int& declarants);
   bool OnPreparePrinting();
-  void OnBeginPrinting(gdi::DeviceContext& dc);
-  void OnPrint(gdi::DeviceContext& dc);
-  int PrintOnePage(gdi::DeviceContext& dc, CPrintProgress* progress);
+  void OnBeginPrinting(platform::gdi::DeviceContext& dc);
+  void OnPrint(platform::gdi::DeviceContext& dc);
+  int PrintOnePage(platform::gdi::DeviceContext& dc, CPrintProgress* progress);
   void SetPageBanner(const std::string& sheet);
-  int CheckPrinterSettings(gdi::DeviceContext& dc);
-  bool DrawFormBackground(gdi::DeviceContext& dc, const std::string& model, const std::string& sheet);
-  bool PrintInteriorRecords(gdi::DeviceContext& dc, int first, int count);
+  int CheckPrinterSettings(platform::gdi::DeviceContext& dc);
+  bool DrawFormBackground(platform::gdi::DeviceContext& dc, const std::string& model, const std::string& sheet);
+  bool PrintInteriorRecords(platform::gdi::DeviceContext& dc, int first, int count);
   // One copy: its data and cover files, its payload and its pages.
-  bool PrintCopy(gdi::DeviceContext& dc);
-  void PrintPages(gdi::DeviceContext& dc);
+  bool PrintCopy(platform::gdi::DeviceContext& dc);
+  void PrintPages(platform::gdi::DeviceContext& dc);
   // Ends a started document: ended when the last page did not fail, else aborted.
-  void EndDocument(gdi::DeviceContext& dc);
-  void AbortDocument(gdi::DeviceContext& dc);
+  void EndDocument(platform::gdi::DeviceContext& dc);
+  void AbortDocument(platform::gdi::DeviceContext& dc);
   void ClearTotals();
   std::string ProgressTitle(const std::string& document) const;
 
   CFilingEngine& m_engine;
   CPrintJobHost& m_host;
-  gdi::PrinterInfo m_printer;
-  std::unique_ptr<gdi::DeviceContext> m_pDC;
-  CTextReader m_fileData;
-  CTextReader m_fileCover;
+  platform::gdi::PrinterInfo m_printer;
+  std::unique_ptr<platform::gdi::DeviceContext> m_pDC;
+  platform::CTextReader m_fileData;
+  platform::CTextReader m_fileCover;
   CMetaFile m_metaBackground;
 };

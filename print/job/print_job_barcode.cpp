@@ -52,7 +52,7 @@ bool CPrintJob::BuildBarcodePayload() {
   return complete;
 }
 
-int CPrintJob::DrawBarcode(gdi::DeviceContext& dc, const std::uint8_t* payload, std::size_t length, int dpi) {
+int CPrintJob::DrawBarcode(platform::gdi::DeviceContext& dc, const std::uint8_t* payload, std::size_t length, int dpi) {
   CPdf417SymbolLibrary library;
   int symbols = 0;
   return DrawBarcodeSymbols(dc, library, {payload, length}, dpi,

@@ -20,7 +20,7 @@ class CPrintProgress {
 class CPrintJobHost {
  public:
   virtual ~CPrintJobHost() = default;
-  virtual gdi::PrinterSource& Printers() = 0;
+  virtual platform::gdi::PrinterSource& Printers() = 0;
   // A modeless progress dialog whose Cancel sets *cancel to true.
   virtual std::unique_ptr<CPrintProgress> CreateProgressDialog(bool* cancel) = 0;
   // Lets waiting events run, so that a click on Cancel takes effect.

@@ -15,12 +15,13 @@ constexpr int kLowestDpi = 300;
 
 }  // namespace
 
-PrinterCheckResult CheckPrinterSettings(const gdi::DeviceMode& mode, int vertres) {
+PrinterCheckResult CheckPrinterSettings(const platform::gdi::DeviceMode& mode, int vertres) {
   const bool qualityIsDpi = mode.printQuality >= 0 && mode.printQuality < kLowestDpi;
-  if (mode.paperSize != gdi::DMPAPER_A4) return {0, "90002"};
+  if (mode.paperSize != platform::gdi::DMPAPER_A4) return {0, "90002"};
   if (qualityIsDpi && mode.yResolution < kLowestDpi) return {0, "90003"};
-  if (mode.orientation != gdi::DMORIENT_PORTRAIT) return {0, "90004"};
-  if (mode.duplex == gdi::DMDUPLEX_VERTICAL || mode.duplex == gdi::DMDUPLEX_HORIZONTAL) return {0, "90005"};
+  if (mode.orientation != platform::gdi::DMORIENT_PORTRAIT) return {0, "90004"};
+  if (mode.duplex == platform::gdi::DMDUPLEX_VERTICAL || mode.duplex == platform::gdi::DMDUPLEX_HORIZONTAL)
+    return {0, "90005"};
   if (qualityIsDpi) return {mode.yResolution, nullptr};
   for (const HeightBand& band : kHeightBands)
     if (vertres >= band.lowest && vertres <= band.highest) return {band.dpi, nullptr};

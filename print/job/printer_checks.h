@@ -12,4 +12,4 @@ struct PrinterCheckResult {
 // print quality of 0 to 299 is a resolution and gives the y resolution;
 // otherwise the resolution is judged from the printable height in device
 // lines (`vertres`).
-PrinterCheckResult CheckPrinterSettings(const gdi::DeviceMode& mode, int vertres);
+PrinterCheckResult CheckPrinterSettings(const platform::gdi::DeviceMode& mode, int vertres);

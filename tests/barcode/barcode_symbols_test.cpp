@@ -70,9 +70,9 @@ class ScriptedLibrary : public CBarcodeSymbolLibrary {
   }
   int EndOutput(BarcodeOutputState& output, int flags) override {
     calls.push_back("EndOutput " + std::to_string(flags));
-    gdi::MetafileWriter w;
+    platform::gdi::MetafileWriter w;
     w.SetWindowExt(100, 100);
-    w.PatBlt(0, 0, 10, 10, gdi::BLACKNESS);
+    w.PatBlt(0, 0, 10, 10, platform::gdi::BLACKNESS);
     std::vector<std::uint8_t> bytes = w.Finish();
     if (writeGarbage) bytes.assign(10, 0xEE);
     if (::write(output.fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return -1;
@@ -103,8 +103,8 @@ class BarcodeSymbolsTest : public ::testing::Test {
 
   // A page mapped as the print job maps it: the viewport is the whole
   // printable area.
-  static void MapPage(gdi::DeviceContext& dc, int cx, int cy) {
-    dc.SetMapMode(gdi::MM_ANISOTROPIC);
+  static void MapPage(platform::gdi::DeviceContext& dc, int cx, int cy) {
+    dc.SetMapMode(platform::gdi::MM_ANISOTROPIC);
     dc.SetWindowExt(1007, 768);
     dc.SetViewportExt(cx, cy);
   }
@@ -133,7 +133,7 @@ TEST(ResolutionSetting, ShiftedByTheResolutionOverItsBase) {
 
 TEST_F(BarcodeSymbolsTest, OneSymbolCallsInOrderAndPlacesIt) {
   ScriptedLibrary library;
-  gdi::RecordingDC dc(gdi::RecordingDC::A4(600));
+  platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(600));
   MapPage(dc, 4960, 7014);
   std::vector<std::string> keys;
   int symbols = -1;
@@ -148,16 +148,16 @@ TEST_F(BarcodeSymbolsTest, OneSymbolCallsInOrderAndPlacesIt) {
   EXPECT_EQ(library.calls, expected);
 
   // 200 x 60 grid units at grid place (60, 230) of a 4960 x 7014 viewport.
-  const auto exts = dc.CallsOf(gdi::CallKind::SetViewportExt);
-  const auto orgs = dc.CallsOf(gdi::CallKind::SetViewportOrg);
+  const auto exts = dc.CallsOf(platform::gdi::CallKind::SetViewportExt);
+  const auto orgs = dc.CallsOf(platform::gdi::CallKind::SetViewportOrg);
   ASSERT_EQ(exts.size(), 2u);  // the page's, then the symbol's
   ASSERT_EQ(orgs.size(), 1u);
-  EXPECT_EQ(exts[1]->point, (gdi::Point{1255, 382}));
-  EXPECT_EQ(orgs[0]->point, (gdi::Point{376, 1466}));
-  EXPECT_EQ(dc.CountOf(gdi::CallKind::PlayMetafile), 1);
+  EXPECT_EQ(exts[1]->point, (platform::gdi::Point{1255, 382}));
+  EXPECT_EQ(orgs[0]->point, (platform::gdi::Point{376, 1466}));
+  EXPECT_EQ(dc.CountOf(platform::gdi::CallKind::PlayMetafile), 1);
   // The page's mapping is back, and the symbol's file is gone.
-  EXPECT_EQ(dc.GetViewportExt(), (gdi::Size{4960, 7014}));
-  EXPECT_EQ(dc.GetViewportOrg(), (gdi::Point{0, 0}));
+  EXPECT_EQ(dc.GetViewportExt(), (platform::gdi::Size{4960, 7014}));
+  EXPECT_EQ(dc.GetViewportOrg(), (platform::gdi::Point{0, 0}));
   ASSERT_EQ(library.tempPaths.size(), 1u);
   // "m_tmp/" names the directory itself.
   EXPECT_EQ(fs::path(library.tempPaths[0]).parent_path(), fs::path(m_tmp.path()).parent_path());
@@ -168,16 +168,16 @@ TEST_F(BarcodeSymbolsTest, OneSymbolCallsInOrderAndPlacesIt) {
 TEST_F(BarcodeSymbolsTest, SecondSymbolPlace) {
   ScriptedLibrary library;
   library.nextResults = {1, 1, 0};
-  gdi::RecordingDC dc(gdi::RecordingDC::A4(600));
+  platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(600));
   MapPage(dc, 4960, 7014);
   int symbols = 0;
   EXPECT_EQ(DrawBarcodeSymbols(dc, library, kPayload, 600, [](const char*) {}, symbols), 0);
   EXPECT_EQ(symbols, 2);
-  const auto exts = dc.CallsOf(gdi::CallKind::SetViewportExt);
-  const auto orgs = dc.CallsOf(gdi::CallKind::SetViewportOrg);
+  const auto exts = dc.CallsOf(platform::gdi::CallKind::SetViewportExt);
+  const auto orgs = dc.CallsOf(platform::gdi::CallKind::SetViewportOrg);
   ASSERT_EQ(orgs.size(), 2u);
-  EXPECT_EQ(exts[2]->point, (gdi::Point{1255, 382}));
-  EXPECT_EQ(orgs[1]->point, (gdi::Point{2636, 1466}));
+  EXPECT_EQ(exts[2]->point, (platform::gdi::Point{1255, 382}));
+  EXPECT_EQ(orgs[1]->point, (platform::gdi::Point{2636, 1466}));
 }
 
 TEST_F(BarcodeSymbolsTest, FailuresReportTheirKeyAndLeaveNoFile) {
@@ -207,7 +207,7 @@ TEST_F(BarcodeSymbolsTest, FailuresReportTheirKeyAndLeaveNoFile) {
   for (const Case& c : cases) {
     ScriptedLibrary library;
     c.setup(library);
-    gdi::RecordingDC dc(gdi::RecordingDC::A4(600));
+    platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(600));
     MapPage(dc, 4761, 6816);
     std::vector<std::string> keys;
     int symbols = 0;
@@ -215,11 +215,12 @@ TEST_F(BarcodeSymbolsTest, FailuresReportTheirKeyAndLeaveNoFile) {
               c.result)
         << c.what;
     EXPECT_EQ(keys, c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{}) << c.what;
-    EXPECT_EQ(dc.CountOf(gdi::CallKind::PlayMetafile) - (c.key && std::string(c.key) == "90013" ? 1 : 0), c.played)
+    EXPECT_EQ(dc.CountOf(platform::gdi::CallKind::PlayMetafile) - (c.key && std::string(c.key) == "90013" ? 1 : 0),
+              c.played)
         << c.what;
     EXPECT_EQ(library.calls.back() == "End", c.endCalled) << c.what;
     EXPECT_EQ(dc.SaveLevel(), 0) << c.what;
-    EXPECT_EQ(dc.GetViewportExt(), (gdi::Size{4761, 6816})) << c.what;
+    EXPECT_EQ(dc.GetViewportExt(), (platform::gdi::Size{4761, 6816})) << c.what;
     EXPECT_TRUE(TempDirIsEmpty()) << c.what;
   }
 }
@@ -227,7 +228,7 @@ TEST_F(BarcodeSymbolsTest, FailuresReportTheirKeyAndLeaveNoFile) {
 TEST_F(BarcodeSymbolsTest, LowResolutionOrNoTemporaryFile) {
   {
     ScriptedLibrary library;
-    gdi::RecordingDC dc(gdi::RecordingDC::A4(299));
+    platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(299));
     std::vector<std::string> keys;
     int symbols = 0;
     EXPECT_EQ(DrawBarcodeSymbols(dc, library, kPayload, 299, [&](const char* k) { keys.emplace_back(k); }, symbols), 3);
@@ -237,7 +238,7 @@ TEST_F(BarcodeSymbolsTest, LowResolutionOrNoTemporaryFile) {
   {
     setenv("TMPDIR", (m_tmp / "missing").c_str(), 1);
     ScriptedLibrary library;
-    gdi::RecordingDC dc(gdi::RecordingDC::A4(600));
+    platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(600));
     std::vector<std::string> keys;
     int symbols = 0;
     EXPECT_EQ(DrawBarcodeSymbols(dc, library, kPayload, 600, [&](const char* k) { keys.emplace_back(k); }, symbols), 1);
@@ -289,13 +290,13 @@ TEST_F(BarcodeSymbolsTest, DataForAFifthSymbolDrawNothing) {
   const int capacity = CPdf417SymbolLibrary::SymbolCapacity(barcode_symbols::kErrorCorrectionLevel);
   const std::vector<std::uint8_t> payload = RandomBytes(4 * capacity + 1, 5);
   CPdf417SymbolLibrary library;
-  gdi::RecordingDC dc(gdi::RecordingDC::A4(600));
+  platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(600));
   MapPage(dc, 4761, 6816);
   std::vector<std::string> keys;
   int symbols = 0;
   EXPECT_EQ(DrawBarcodeSymbols(dc, library, payload, 600, [&](const char* k) { keys.emplace_back(k); }, symbols), 1);
   EXPECT_EQ(keys, std::vector<std::string>{"ERRSIMB"});
-  EXPECT_EQ(dc.CountOf(gdi::CallKind::PlayMetafile), 0);
+  EXPECT_EQ(dc.CountOf(platform::gdi::CallKind::PlayMetafile), 0);
   EXPECT_TRUE(TempDirIsEmpty());
 }
 

@@ -41,7 +41,7 @@ std::string_view CMemoryFiles::Listing(const std::string& path) const {
   return it == m_listings.end() ? std::string_view() : std::string_view(it->second);
 }
 
-bool CMemoryFiles::OpenInput(CBlockReader& file, const std::string& path) const {
+bool CMemoryFiles::OpenInput(platform::CBlockReader& file, const std::string& path) const {
   const auto it = m_inputs.find(path);
   if (it == m_inputs.end()) return false;
   file.OpenBytes(it->second);

@@ -23,7 +23,7 @@ class CMemoryFiles final : public CEngineFiles {
   // What the listing at the name holds; empty when there is none.
   std::string_view Listing(const std::string& path) const;
 
-  bool OpenInput(CBlockReader& file, const std::string& path) const override;
+  bool OpenInput(platform::CBlockReader& file, const std::string& path) const override;
   std::unique_ptr<CListingOutput> OpenListing(const std::string& path) const override;
 
  private:

@@ -20,7 +20,7 @@ constexpr std::size_t kReadBlock = 1 << 16;
 // The whole file as the host's files serve it, or nothing when it cannot be
 // read.
 std::optional<std::string> ReadBytes(const CEngineFiles& files, const std::string& path) {
-  CBlockReader file;
+  platform::CBlockReader file;
   if (!files.OpenInput(file, path) || !file.Allocate(kReadBlock)) return std::nullopt;
   std::string bytes;
   for (std::string_view block; !(block = file.Read()).empty();) bytes.append(block);

@@ -19,18 +19,18 @@ void Check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const std::span<const std::uint8_t> metafile(bytes, size);
   {
-    gdi::RecordingDC dc(gdi::RecordingDC::A4(600));
+    platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(600));
     dc.PlayMetafile(metafile);
-    Check(dc.SaveLevel() == 0 && dc.GetMapMode() == gdi::MM_TEXT);
+    Check(dc.SaveLevel() == 0 && dc.GetMapMode() == platform::gdi::MM_TEXT);
   }
   {
-    gdi::RecordingDC dc(gdi::RecordingDC::A4(300));
-    dc.SetMapMode(gdi::MM_ANISOTROPIC);
+    platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(300));
+    dc.SetMapMode(platform::gdi::MM_ANISOTROPIC);
     dc.SetWindowExt(1008, 768);
-    dc.SetViewportExt(dc.GetDeviceCaps(gdi::HORZRES), dc.GetDeviceCaps(gdi::VERTRES));
+    dc.SetViewportExt(dc.GetDeviceCaps(platform::gdi::HORZRES), dc.GetDeviceCaps(platform::gdi::VERTRES));
     dc.PlayMetafileInRect(metafile, {0, 0, 1008, 768});
-    Check(dc.SaveLevel() == 0 && dc.GetWindowExt() == (gdi::Size{1008, 768}) &&
-          dc.GetViewportOrg() == (gdi::Point{0, 0}));
+    Check(dc.SaveLevel() == 0 && dc.GetWindowExt() == (platform::gdi::Size{1008, 768}) &&
+          dc.GetViewportOrg() == (platform::gdi::Point{0, 0}));
   }
   return 0;
 }

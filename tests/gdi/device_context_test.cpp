@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace gdi;
+using namespace platform::gdi;
 
 struct MapCase {
   const char* name;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace gdi;
+using namespace platform::gdi;
 using Bytes = std::vector<std::uint8_t>;
 
 // Every record the writer makes, in one picture of 1000 x 2000 units.

@@ -25,7 +25,7 @@ TEST(WriteFile, OutputsAreMadeAnew) {
         return file.Create(path) && file.Write("new") && file.Close();
       },
       [](const std::string& path) {
-        CRegularFile file;
+        platform::CRegularFile file;
         return file.CreateOrTruncate(path) && file.Write("new") && file.Close();
       },
   };

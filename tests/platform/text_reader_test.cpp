@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string> ReadAll(const std::string& bytes) {
   TempDir dir;
   WriteFile(dir / "f", bytes);
-  CTextReader r;
+  platform::CTextReader r;
   EXPECT_TRUE(r.Open(dir / "f"));
   std::vector<std::string> lines;
   std::string line;
@@ -35,7 +35,7 @@ TEST(TextReader, LongLinesAcrossBuffersAndSeek) {
   std::string big(3 << 20, 'x');
   TempDir dir;
   WriteFile(dir / "f", "h\r\n" + big + "\r\nt\r\n");
-  CTextReader r;
+  platform::CTextReader r;
   ASSERT_TRUE(r.Open(dir / "f"));
   std::string line;
   ASSERT_TRUE(r.ReadLine(line));
@@ -57,7 +57,7 @@ TEST(TextReader, LineLimit) {
   TempDir dir;
   const std::string full(250, 'x');
   WriteFile(dir / "f", full + "\r\n" + full + "y\r\n" + std::string(5 << 20, 'z'));
-  CTextReader r;
+  platform::CTextReader r;
   ASSERT_TRUE(r.Open(dir / "f"));
   std::string line;
   ASSERT_TRUE(r.ReadLine(line, 250));
@@ -87,7 +87,7 @@ TEST(TextReader, CutLines) {
   for (const auto& c : cases) {
     TempDir dir;
     WriteFile(dir / "f", c.bytes);
-    CTextReader r;
+    platform::CTextReader r;
     ASSERT_TRUE(r.Open(dir / "f"));
     V lines;
     for (std::string line; r.ReadLineCut(line, 4);) lines.push_back(line);
@@ -97,7 +97,7 @@ TEST(TextReader, CutLines) {
 
 TEST(TextReader, RefusesWhatIsNotARegularFile) {
   TempDir dir;
-  CTextReader r;
+  platform::CTextReader r;
   EXPECT_FALSE(r.Open(dir.path()));
   EXPECT_FALSE(r.Open(dir / "missing"));
   EXPECT_FALSE(r.Open("/dev/null"));

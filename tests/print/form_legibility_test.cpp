@@ -54,9 +54,9 @@ struct Mark {
 
 // Prints on Qt's PDF printer as printmod does, with the same fonts and
 // metrics, and keeps every mark in device pixels instead of painting it.
-class MeasuredPrinterDC : public qt_print::QtPrintDC {
+class MeasuredPrinterDC : public platform::qt_print::QtPrintDC {
  public:
-  explicit MeasuredPrinterDC(const std::string& pdf) : QtPrintDC(qt_print::MakePdfPrinter(pdf, kDpi)) {}
+  explicit MeasuredPrinterDC(const std::string& pdf) : QtPrintDC(platform::qt_print::MakePdfPrinter(pdf, kDpi)) {}
 
   std::vector<Mark> marks;
 
@@ -66,7 +66,7 @@ class MeasuredPrinterDC : public qt_print::QtPrintDC {
   }
   // Form backgrounds are played into the page's rectangle, barcode symbols
   // at their places.
-  bool PlayMetafileInRect(std::span<const std::uint8_t> metafile, const gdi::Rect& rect) override {
+  bool PlayMetafileInRect(std::span<const std::uint8_t> metafile, const platform::gdi::Rect& rect) override {
     layer_ = Layer::kBackground;
     const bool played = QtPrintDC::PlayMetafileInRect(metafile, rect);
     layer_ = Layer::kValue;
@@ -83,28 +83,31 @@ class MeasuredPrinterDC : public qt_print::QtPrintDC {
   void RestartSymbols() { symbol_ = 0; }
 
  protected:
-  void PaintPolyline(const std::vector<gdi::Point>& points, const gdi::LogPen& pen, int penWidthPx) override {
-    if (pen.style != gdi::PS_NULL) AddLine(points, penWidthPx);
+  void PaintPolyline(const std::vector<platform::gdi::Point>& points, const platform::gdi::LogPen& pen,
+                     int penWidthPx) override {
+    if (pen.style != platform::gdi::PS_NULL) AddLine(points, penWidthPx);
   }
-  void PaintPolygon(const std::vector<gdi::Point>& points, const gdi::LogPen& pen, int penWidthPx,
-                    const gdi::LogBrush&) override {
-    AddLine(points, pen.style == gdi::PS_NULL ? 0 : penWidthPx);
+  void PaintPolygon(const std::vector<platform::gdi::Point>& points, const platform::gdi::LogPen& pen, int penWidthPx,
+                    const platform::gdi::LogBrush&) override {
+    AddLine(points, pen.style == platform::gdi::PS_NULL ? 0 : penWidthPx);
   }
-  void PaintRectangle(const gdi::Rect& r, const gdi::LogPen& pen, int penWidthPx, const gdi::LogBrush& brush) override {
+  void PaintRectangle(const platform::gdi::Rect& r, const platform::gdi::LogPen& pen, int penWidthPx,
+                      const platform::gdi::LogBrush& brush) override {
     Mark m = Add(Mark::kRectangle, QRectF(r.left, r.top, r.Width(), r.Height()));
-    m.penPx = pen.style == gdi::PS_NULL ? 0 : std::max(1, penWidthPx);
-    m.white = brush.style == gdi::BS_NULL || brush.color == gdi::kWhite;
-    m.hollow = brush.style == gdi::BS_NULL;
+    m.penPx = pen.style == platform::gdi::PS_NULL ? 0 : std::max(1, penWidthPx);
+    m.white = brush.style == platform::gdi::BS_NULL || brush.color == platform::gdi::kWhite;
+    m.hollow = brush.style == platform::gdi::BS_NULL;
     marks.push_back(m);
   }
-  void PaintFill(const gdi::Rect& r, gdi::ColorRef color) override {
+  void PaintFill(const platform::gdi::Rect& r, platform::gdi::ColorRef color) override {
     Mark m = Add(Mark::kFill, QRectF(r.left, r.top, r.Width(), r.Height()));
-    m.white = color == gdi::kWhite;
+    m.white = color == platform::gdi::kWhite;
     marks.push_back(m);
   }
-  void PaintText(gdi::Point origin, std::string_view text, const gdi::DeviceFont& font, gdi::ColorRef) override {
+  void PaintText(platform::gdi::Point origin, std::string_view text, const platform::gdi::DeviceFont& font,
+                 platform::gdi::ColorRef) override {
     const QFontMetricsF metrics(ToQFont(font, &Device()), &Device());
-    const double width = metrics.horizontalAdvance(qt_print::FromCp1252(text));
+    const double width = metrics.horizontalAdvance(platform::qt_print::FromCp1252(text));
     Mark m = Add(Mark::kText, QRectF(origin.x, origin.y - metrics.ascent(), width,
                                      metrics.ascent() + metrics.descent()));
     m.white = false;
@@ -117,10 +120,10 @@ class MeasuredPrinterDC : public qt_print::QtPrintDC {
     Mark m{kind, layer_, page_, layer_ == Layer::kSymbol ? symbol_ : 0, rect, 0, true, false, {}};
     return m;
   }
-  void AddLine(const std::vector<gdi::Point>& points, int penWidthPx) {
+  void AddLine(const std::vector<platform::gdi::Point>& points, int penWidthPx) {
     if (points.empty()) return;
     QRectF bounds(points[0].x, points[0].y, 0, 0);
-    for (const gdi::Point& p : points) bounds |= QRectF(p.x, p.y, 0, 0);
+    for (const platform::gdi::Point& p : points) bounds |= QRectF(p.x, p.y, 0, 0);
     const double half = penWidthPx / 2.0;
     Mark m = Add(Mark::kLine, bounds.adjusted(-half, -half, half, half));
     m.white = false;
@@ -142,7 +145,7 @@ std::vector<Mark> Of(const std::vector<Mark>& marks, Layer layer, int page = 0) 
 
 class MeasuredPrinters : public FakePrinters {
  public:
-  std::unique_ptr<gdi::DeviceContext> CreateDC(const gdi::PrinterInfo&) override {
+  std::unique_ptr<platform::gdi::DeviceContext> CreateDC(const platform::gdi::PrinterInfo&) override {
     TestApplication();
     return std::make_unique<MeasuredPrinterDC>(pdfPath);
   }

@@ -331,12 +331,12 @@ TEST_F(LayoutSources, PagesDrawOnlyTheFieldsTheirLayoutHolds) {
   for (const auto& c : cases) {
     CPageLayout layout(c.sheet, kLayoutDatabase, "");
     ASSERT_TRUE(layout.m_arrFooter.empty());
-    gdi::RecordingDC dc(gdi::RecordingDC::A4(300));
+    platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(300));
     CPrintState state;
     state.m_bInteriorSheets = c.interior;
     state.m_strPageBanner = "EJEMPLAR PARA LA ADMINISTRACION";
     for (const std::string& record : c.records) layout.PrintPage(dc, state, record, "");
-    EXPECT_EQ(dc.CallsOf(gdi::CallKind::DrawText).size(), c.texts) << "sheet " << c.sheet;
+    EXPECT_EQ(dc.CallsOf(platform::gdi::CallKind::DrawText).size(), c.texts) << "sheet " << c.sheet;
   }
 }
 

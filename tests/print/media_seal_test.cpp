@@ -64,7 +64,7 @@ class MediaSeal : public ::testing::Test {
     EXPECT_EQ(chdir(m_oldDir.c_str()), 0);
   }
 
-  SealOutcome Seal(const std::string& dataFile, CFileCalls& calls) {
+  SealOutcome Seal(const std::string& dataFile, platform::CFileCalls& calls) {
     WriteFile(prog / "list.txt", "");
     CFilingEngine engine(host);
     engine.m_strErrorFile = prog / "list.txt";
@@ -262,12 +262,12 @@ TEST_F(MediaSeal, DataFileThatMustNotBeWritten) {
   const std::string bytes = FilingBytes(CleanFiling(1));
   // A data file that is one of the work files, by name or through a link.
   WriteFile(start / "FICAUX.TMP", bytes);
-  EXPECT_EQ(Seal("FICAUX.TMP", CFileCalls::System()).listing, EchoLine("90029"));
+  EXPECT_EQ(Seal("FICAUX.TMP", platform::CFileCalls::System()).listing, EchoLine("90029"));
   EXPECT_EQ(ReadFile(start / "FICAUX.TMP"), bytes);
   EXPECT_FALSE(FileExists(start / "CLONICO.TMP"));
   ASSERT_EQ(link((start / "FICAUX.TMP").c_str(), (start / "CLONICO.TMP").c_str()), 0);
   ASSERT_EQ(rename((start / "FICAUX.TMP").c_str(), data.c_str()), 0);
-  EXPECT_EQ(Seal(data, CFileCalls::System()).listing, EchoLine("90029"));
+  EXPECT_EQ(Seal(data, platform::CFileCalls::System()).listing, EchoLine("90029"));
   EXPECT_EQ(ReadFile(data), bytes);
   unlink((start / "CLONICO.TMP").c_str());
 
@@ -303,7 +303,7 @@ TEST_F(MediaSeal, ReadOnlyDataFileStaysAsItIs) {
   WriteFile(data, bytes);
   ASSERT_EQ(chmod(data.c_str(), 0444), 0);
   if (geteuid() != 0) {
-    EXPECT_EQ(Seal(data, CFileCalls::System()).listing, EchoLine("90024"));
+    EXPECT_EQ(Seal(data, platform::CFileCalls::System()).listing, EchoLine("90024"));
   } else {
     // Permissions do not bind root: the seal runs as an unprivileged user.
     ASSERT_EQ(chmod(prog.path().c_str(), 0755), 0);
@@ -319,7 +319,7 @@ TEST_F(MediaSeal, ReadOnlyDataFileStaysAsItIs) {
       engine.m_strDataFile = data;
       std::string id;
       int count = 0, cur = 0;
-      SealDataMedia(engine, CFileCalls::System(), {id, count, cur});
+      SealDataMedia(engine, platform::CFileCalls::System(), {id, count, cur});
       engine.CloseListing();
       _exit(0);
     }

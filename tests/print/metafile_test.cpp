@@ -11,7 +11,7 @@
 namespace {
 
 std::vector<std::uint8_t> Picture(bool placeable, std::uint16_t unitsPerInch = 0) {
-  gdi::MetafileWriter w;
+  platform::gdi::MetafileWriter w;
   if (placeable) w.SetPlaceable({0, 0, 1000, 500}, unitsPerInch);
   w.Rectangle(0, 0, 1000, 500);
   return w.Finish();
@@ -64,9 +64,9 @@ TEST(MetaFile, LoadsOnlyRegularFiles) {
 TEST(MetaFile, FitRectByAlignmentCode) {
   const struct {
     int code;
-    gdi::Rect rect;
-    gdi::Size size;
-    gdi::Rect fitted;
+    platform::gdi::Rect rect;
+    platform::gdi::Size size;
+    platform::gdi::Rect fitted;
   } cases[] = {
       {1, {0, 0, 100, 100}, {40, 20}, {0, 0, 40, 20}},
       {9, {0, 0, 100, 100}, {40, 20}, {60, 80, 100, 100}},
@@ -81,24 +81,25 @@ TEST(MetaFile, FitRectByAlignmentCode) {
       {11, {0, 0, 100, 100}, {0, 0}, {0, 0, 100, 100}},
   };
   for (const auto& c : cases) {
-    gdi::Rect r = c.rect;
+    platform::gdi::Rect r = c.rect;
     CMetaFile::FitRect(r, c.size, c.code);
     EXPECT_EQ(r, c.fitted) << "code " << c.code;
   }
 }
 
 TEST(MetaFile, PlaysStretchedUnlessItHasAPhysicalSize) {
-  gdi::RecordingDC dc(gdi::RecordingDC::A4(300));
-  const gdi::Rect page{0, 0, 2000, 2000};
+  platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(300));
+  const platform::gdi::Rect page{0, 0, 2000, 2000};
   CMetaFile noSize;
   ASSERT_TRUE(noSize.Read(Picture(true, 0)));
   ASSERT_TRUE(noSize.Play(dc, page, 5));
-  EXPECT_EQ(dc.CallsOf(gdi::CallKind::PlayMetafileInRect).back()->rect, page);
+  EXPECT_EQ(dc.CallsOf(platform::gdi::CallKind::PlayMetafileInRect).back()->rect, page);
   // 1000 by 500 units at 254 per inch: 1000 by 500 tenths of a millimetre, centred.
   CMetaFile sized;
   ASSERT_TRUE(sized.Read(Picture(true, 254)));
   ASSERT_TRUE(sized.Play(dc, page, 5));
-  EXPECT_EQ(dc.CallsOf(gdi::CallKind::PlayMetafileInRect).back()->rect, (gdi::Rect{500, 750, 1500, 1250}));
+  EXPECT_EQ(dc.CallsOf(platform::gdi::CallKind::PlayMetafileInRect).back()->rect,
+            (platform::gdi::Rect{500, 750, 1500, 1250}));
   CMetaFile empty;
   EXPECT_FALSE(empty.Play(dc, page, 0));
 }

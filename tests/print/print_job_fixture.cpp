@@ -26,7 +26,7 @@ class FakeProgress : public CPrintProgress {
   FakeJobHost& m_host;
 };
 
-bool FakePrinters::FindByName(const std::string& name, gdi::PrinterInfo* info) {
+bool FakePrinters::FindByName(const std::string& name, platform::gdi::PrinterInfo* info) {
   for (const auto& q : queues)
     if (q.deviceName == name) return *info = q, true;
   for (const auto& q : queues)
@@ -34,25 +34,25 @@ bool FakePrinters::FindByName(const std::string& name, gdi::PrinterInfo* info) {
   return false;
 }
 
-bool FakePrinters::FindDefault(gdi::PrinterInfo* info) {
+bool FakePrinters::FindDefault(platform::gdi::PrinterInfo* info) {
   if (!defaultQueue) return false;
   *info = queues.at(*defaultQueue);
   return true;
 }
 
-bool FakePrinters::ChooseInDialog(gdi::PrinterInfo* info) {
+bool FakePrinters::ChooseInDialog(platform::gdi::PrinterInfo* info) {
   ++dialogsShown;
   if (!dialogChoice) return false;
   *info = queues.at(*dialogChoice);
   return true;
 }
 
-std::unique_ptr<gdi::DeviceContext> FakePrinters::CreateDC(const gdi::PrinterInfo& /*info*/) {
+std::unique_ptr<platform::gdi::DeviceContext> FakePrinters::CreateDC(const platform::gdi::PrinterInfo& /*info*/) {
   if (!pdfPath.empty()) {
     TestApplication();
-    return std::make_unique<qt_print::QtPrintDC>(qt_print::MakePdfPrinter(pdfPath, 600));
+    return std::make_unique<platform::qt_print::QtPrintDC>(platform::qt_print::MakePdfPrinter(pdfPath, 600));
   }
-  auto dc = std::make_unique<gdi::RecordingDC>(caps);
+  auto dc = std::make_unique<platform::gdi::RecordingDC>(caps);
   for (const auto& [kind, nth] : failures) dc->FailCall(kind, nth);
   return dc;
 }
@@ -67,7 +67,7 @@ void FakeJobHost::PumpPrintMessages() {
 }
 
 std::string FrameBackground() {
-  gdi::MetafileWriter w;
+  platform::gdi::MetafileWriter w;
   w.SetPlaceable({0, 0, 1004, 1914}, 0);
   w.SetWindowOrg(0, 0);
   w.SetWindowExt(1004, 1914);
@@ -86,7 +86,7 @@ PrintJobFixture::PrintJobFixture() {
   engineHost.batch = true;
   engine.m_strErrorFile = dir / "listing.txt";
   engine.m_strDataFile = dir / "filing.txt";
-  gdi::PrinterInfo queue{"Oficina", "cups", "ipp://localhost/printers/Oficina", {}};
+  platform::gdi::PrinterInfo queue{"Oficina", "cups", "ipp://localhost/printers/Oficina", {}};
   host.printers.queues.push_back(queue);
   host.printers.defaultQueue = 0;
 }
@@ -111,4 +111,6 @@ std::vector<std::string> PrintJobFixture::Print(const std::vector<std::string>& 
   return keys;
 }
 
-const gdi::RecordingDC& PrintJobFixture::Dc() const { return dynamic_cast<const gdi::RecordingDC&>(*job.PrinterDC()); }
+const platform::gdi::RecordingDC& PrintJobFixture::Dc() const {
+  return dynamic_cast<const platform::gdi::RecordingDC&>(*job.PrinterDC());
+}

@@ -15,19 +15,19 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_host.h"
 
-class FakePrinters : public gdi::PrinterSource {
+class FakePrinters : public platform::gdi::PrinterSource {
  public:
-  bool FindByName(const std::string& name, gdi::PrinterInfo* info) override;
-  bool FindDefault(gdi::PrinterInfo* info) override;
-  bool ChooseInDialog(gdi::PrinterInfo* info) override;
-  std::unique_ptr<gdi::DeviceContext> CreateDC(const gdi::PrinterInfo& info) override;
+  bool FindByName(const std::string& name, platform::gdi::PrinterInfo* info) override;
+  bool FindDefault(platform::gdi::PrinterInfo* info) override;
+  bool ChooseInDialog(platform::gdi::PrinterInfo* info) override;
+  std::unique_ptr<platform::gdi::DeviceContext> CreateDC(const platform::gdi::PrinterInfo& info) override;
 
-  std::vector<gdi::PrinterInfo> queues;  // the printers there are
+  std::vector<platform::gdi::PrinterInfo> queues;  // the printers there are
   std::optional<std::size_t> defaultQueue;
   std::optional<std::size_t> dialogChoice;  // what the print dialog answers; none: cancelled
-  gdi::DeviceCaps caps = gdi::RecordingDC::A4(600);
+  platform::gdi::DeviceCaps caps = platform::gdi::RecordingDC::A4(600);
   std::string pdfPath;  // when set, the job prints into this PDF file through Qt at 600 dpi
-  std::vector<std::pair<gdi::CallKind, int>> failures;  // document calls that fail
+  std::vector<std::pair<platform::gdi::CallKind, int>> failures;  // document calls that fail
   int dialogsShown = 0;
 };
 
@@ -35,14 +35,14 @@ class FakeProgress;
 
 class FakeJobHost : public CPrintJobHost {
  public:
-  gdi::PrinterSource& Printers() override { return otherPrinters ? *otherPrinters : printers; }
+  platform::gdi::PrinterSource& Printers() override { return otherPrinters ? *otherPrinters : printers; }
   std::unique_ptr<CPrintProgress> CreateProgressDialog(bool* cancel) override;
   void PumpPrintMessages() override;
   std::string DocumentTitle() const override { return "Sin t\xEDtulo"; }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
   FakePrinters printers;
-  gdi::PrinterSource* otherPrinters = nullptr;  // in place of the fake ones
+  platform::gdi::PrinterSource* otherPrinters = nullptr;  // in place of the fake ones
   int cancelAfterPage = 0;  // Cancel is clicked while this page (counted over all copies) prints
   int pagesPumped = 0;
   bool* cancelFlag = nullptr;
@@ -63,7 +63,7 @@ class PrintJobFixture {
   // reported, in order.
   std::vector<std::string> Print(const std::vector<std::string>& records);
   // The device context the job printed on.
-  const gdi::RecordingDC& Dc() const;
+  const platform::gdi::RecordingDC& Dc() const;
 
   TempDir dir;
   // Runs after the barcode source is written and before the job prints.

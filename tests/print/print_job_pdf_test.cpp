@@ -19,26 +19,26 @@ namespace {
 namespace fs = std::filesystem;
 
 // One printer that writes a PDF file.
-class PdfPrinter : public gdi::PrinterSource {
+class PdfPrinter : public platform::gdi::PrinterSource {
  public:
   explicit PdfPrinter(std::string path) : m_path(std::move(path)) {}
 
-  bool FindByName(const std::string&, gdi::PrinterInfo*) override { return false; }
-  bool FindDefault(gdi::PrinterInfo* info) override {
+  bool FindByName(const std::string&, platform::gdi::PrinterInfo*) override { return false; }
+  bool FindDefault(platform::gdi::PrinterInfo* info) override {
     info->deviceName = "PDF";
     info->portName = m_path;
-    info->devMode = qt_print::DeviceModeOf(*Make());
+    info->devMode = platform::qt_print::DeviceModeOf(*Make());
     return true;
   }
-  bool ChooseInDialog(gdi::PrinterInfo*) override { return false; }
-  std::unique_ptr<gdi::DeviceContext> CreateDC(const gdi::PrinterInfo&) override {
-    return std::make_unique<qt_print::QtPrintDC>(Make());
+  bool ChooseInDialog(platform::gdi::PrinterInfo*) override { return false; }
+  std::unique_ptr<platform::gdi::DeviceContext> CreateDC(const platform::gdi::PrinterInfo&) override {
+    return std::make_unique<platform::qt_print::QtPrintDC>(Make());
   }
 
  private:
   // A4 with a margin of 5 mm: 6780 printable lines, in the 600 dpi band.
   std::unique_ptr<QPrinter> Make() const {
-    auto printer = qt_print::MakePdfPrinter(m_path, 600);
+    auto printer = platform::qt_print::MakePdfPrinter(m_path, 600);
     printer->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     return printer;
   }

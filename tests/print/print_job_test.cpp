@@ -13,8 +13,8 @@
 
 namespace {
 
-using gdi::CallKind;
-using gdi::RecordedCall;
+using platform::gdi::CallKind;
+using platform::gdi::RecordedCall;
 
 const std::string kAdminSummary = "Hoja-resumen. Ejemplar para la Administraci\xF3n";
 const std::string kAdminInterior = "Hoja interior. Ejemplar para la Administraci\xF3n";
@@ -22,7 +22,7 @@ const std::string kPartySummary = "Hoja-resumen. Ejemplar para el interesado";
 const std::string kPartyInterior = "Hoja interior. Ejemplar para el interesado";
 
 // The lines of text drawn on a page outside the background, as placed.
-std::vector<const RecordedCall*> TextLines(const gdi::RecordingDC& dc, int page) {
+std::vector<const RecordedCall*> TextLines(const platform::gdi::RecordingDC& dc, int page) {
   std::vector<const RecordedCall*> lines;
   for (const RecordedCall& c : dc.Calls())
     if (c.kind == CallKind::TextLine && c.page == page && !c.inMetafile) lines.push_back(&c);
@@ -35,7 +35,8 @@ std::string Trimmed(const std::string& text) {
 }
 
 // The lines that show the text (fields are drawn with their padding blanks).
-std::vector<const RecordedCall*> LinesWithText(const gdi::RecordingDC& dc, int page, const std::string& text) {
+std::vector<const RecordedCall*> LinesWithText(const platform::gdi::RecordingDC& dc, int page,
+                                               const std::string& text) {
   std::vector<const RecordedCall*> found;
   for (const RecordedCall* c : TextLines(dc, page))
     if (Trimmed(c->text) == text) found.push_back(c);
@@ -43,16 +44,16 @@ std::vector<const RecordedCall*> LinesWithText(const gdi::RecordingDC& dc, int p
 }
 
 // The form box on the device: the page's printable area spans the form.
-gdi::Rect DeviceBox(const gdi::RecordingDC& dc, const FormBox& box) {
-  const double sx = dc.GetDeviceCaps(gdi::HORZRES) / double(form847::kFormWidth);
-  const double sy = dc.GetDeviceCaps(gdi::VERTRES) / double(form847::kFormHeight);
+platform::gdi::Rect DeviceBox(const platform::gdi::RecordingDC& dc, const FormBox& box) {
+  const double sx = dc.GetDeviceCaps(platform::gdi::HORZRES) / double(form847::kFormWidth);
+  const double sy = dc.GetDeviceCaps(platform::gdi::VERTRES) / double(form847::kFormHeight);
   return {int(box.x1 * sx), int(box.y1 * sy), int(box.x2 * sx), int(box.y2 * sy)};
 }
 
 // The visible text starts inside the box and its baseline lies within it.
 // The recording device context sets every character half an em wide.
-bool InBox(const gdi::RecordingDC& dc, const RecordedCall& line, const FormBox& box) {
-  const gdi::Rect r = DeviceBox(dc, box);
+bool InBox(const platform::gdi::RecordingDC& dc, const RecordedCall& line, const FormBox& box) {
+  const platform::gdi::Rect r = DeviceBox(dc, box);
   const int em = std::abs(line.deviceFont.heightPx);
   const int width = line.deviceFont.widthPx > 0 ? line.deviceFont.widthPx : (em + 1) / 2;
   const int start = line.devicePoint.x + int(line.text.find_first_not_of(' ')) * width;
@@ -61,7 +62,7 @@ bool InBox(const gdi::RecordingDC& dc, const RecordedCall& line, const FormBox& 
 }
 
 // Some line showing the text lies in the box.
-void ExpectTextInBox(const gdi::RecordingDC& dc, int page, const std::string& text, const FormBox& box) {
+void ExpectTextInBox(const platform::gdi::RecordingDC& dc, int page, const std::string& text, const FormBox& box) {
   const auto lines = LinesWithText(dc, page, text);
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const RecordedCall* l) { return InBox(dc, *l, box); }))
       << "\"" << text << "\" on page " << page << " (" << lines.size() << " times elsewhere)";
@@ -95,7 +96,7 @@ TEST_P(PagesPerCopy, SummaryAndInteriorSheetsOfEveryCopy) {
   f.job.m_strExtraCopy = c.extraCopy;
   EXPECT_TRUE(f.Print(CleanFiling(c.recipients)).empty());
   EXPECT_FALSE(f.engine.m_bErrors);
-  const gdi::RecordingDC& dc = f.Dc();
+  const platform::gdi::RecordingDC& dc = f.Dc();
   EXPECT_EQ(dc.CountOf(CallKind::StartDoc), 1);
   EXPECT_EQ(dc.PagesStarted(), c.pagesPerCopy * c.copies);
   EXPECT_EQ(dc.PagesEnded(), c.pagesPerCopy * c.copies);
@@ -121,7 +122,7 @@ TEST(PrintJob, BannerOfEachCopyAndSheet) {
   const std::vector<std::string> expected = {kAdminSummary, kAdminInterior, kAdminInterior,
                                              kPartySummary, kPartyInterior, kPartyInterior,
                                              kPartySummary, kPartyInterior, kPartyInterior};
-  const gdi::RecordingDC& dc = f.Dc();
+  const platform::gdi::RecordingDC& dc = f.Dc();
   ASSERT_EQ(dc.PagesStarted(), 9);
   for (int page = 1; page <= 9; ++page) {
     const std::vector<const RecordedCall*> banner = LinesWithText(dc, page, expected[page - 1]);
@@ -147,7 +148,7 @@ TEST(PrintJob, SummarySheetFieldsFallIntoTheirBoxes) {
   ASSERT_TRUE(f.Print(filing).empty());
   const std::string id = f.job.m_state.m_szDeclarationId;
   ASSERT_EQ(id.size(), 13u);
-  const gdi::RecordingDC& dc = f.Dc();
+  const platform::gdi::RecordingDC& dc = f.Dc();
   struct Expected {
     std::string_view id;
     std::string text;
@@ -176,7 +177,7 @@ TEST(PrintJob, InteriorSheetFieldsFallIntoTheirBlocks) {
   for (int i = 1; i <= 7; ++i) Put(filing[i], 36, "PERCEPTOR " + std::to_string(i) + std::string(29, ' '));
   Put(filing[6], 79, "01");  // recipient 6: a subkey, printed; all others "00", left blank
   ASSERT_TRUE(f.Print(filing).empty());
-  const gdi::RecordingDC& dc = f.Dc();
+  const platform::gdi::RecordingDC& dc = f.Dc();
   // Page 2 holds recipients 1-4 in blocks 1-4, page 3 recipients 5-7 in blocks 1-3.
   for (int i = 1; i <= 7; ++i) {
     const int page = i <= 4 ? 2 : 3;
@@ -208,7 +209,7 @@ TEST(PrintJob, InteriorSheetTotalsAreThoseOfItsOwnRecords) {
   // Recipient 5 alone on the last sheet: 1000,00 and 150,00 withheld, plus 20,00 more.
   Put(filing[5], 122, "0000000002000");
   ASSERT_TRUE(f.Print(filing).empty());
-  const gdi::RecordingDC& dc = f.Dc();
+  const platform::gdi::RecordingDC& dc = f.Dc();
   ExpectTextInBox(dc, 2, "-150,50", form847::kTotalPerceptions.box);
   // No withholding on the sheet: the total prints blank.
   EXPECT_TRUE(LinesWithText(dc, 2, "0,00").empty());
@@ -261,13 +262,13 @@ TEST_P(JobEnd, ReportsWhyNothingOrNotAllPrinted) {
     EXPECT_EQ(f.job.PrinterDC(), nullptr);
     return;
   }
-  const gdi::RecordingDC& dc = f.Dc();
+  const platform::gdi::RecordingDC& dc = f.Dc();
   EXPECT_EQ(dc.PagesEnded(), c.pagesEnded);
   EXPECT_EQ(dc.CountOf(CallKind::EndDoc), c.ending == Ending::kEnded ? 1 : 0);
   EXPECT_EQ(dc.CountOf(CallKind::AbortDoc), c.ending == Ending::kAborted ? 1 : 0);
 }
 
-gdi::PrinterInfo QueueWith(gdi::DeviceMode mode) { return {"Oficina", "cups", "Oficina", mode}; }
+platform::gdi::PrinterInfo QueueWith(platform::gdi::DeviceMode mode) { return {"Oficina", "cups", "Oficina", mode}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JobEnd,
@@ -284,13 +285,13 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"DocumentCannotStart", [](auto& f) { f.host.printers.failures = {{CallKind::StartDoc, 1}}; },
                 {"90009"}, Ending::kNotStarted, 0},
         EndCase{"LetterPaper",
-                [](auto& f) { f.host.printers.queues[0] = QueueWith({gdi::DMPAPER_LETTER, 1, 600, 600, 1}); },
+                [](auto& f) { f.host.printers.queues[0] = QueueWith({platform::gdi::DMPAPER_LETTER, 1, 600, 600, 1}); },
                 {"90002"}, Ending::kAborted, 0},
         EndCase{"Landscape",
-                [](auto& f) { f.host.printers.queues[0] = QueueWith({gdi::DMPAPER_A4, 2, 600, 600, 1}); },
+                [](auto& f) { f.host.printers.queues[0] = QueueWith({platform::gdi::DMPAPER_A4, 2, 600, 600, 1}); },
                 {"90004"}, Ending::kAborted, 0},
         EndCase{"Duplex",
-                [](auto& f) { f.host.printers.queues[0] = QueueWith({gdi::DMPAPER_A4, 1, 600, 600, 2}); },
+                [](auto& f) { f.host.printers.queues[0] = QueueWith({platform::gdi::DMPAPER_A4, 1, 600, 600, 2}); },
                 {"90005"}, Ending::kAborted, 0},
         EndCase{"InteriorBackgroundMissing",
                 [](auto& f) { std::filesystem::remove(f.dir / "QF84702.WMF"); }, {"IMPFON"}, Ending::kAborted, 1},
@@ -342,7 +343,7 @@ class CoverOnTheForm : public ::testing::Test {
   }
 
   // Some line with visible text lies in the box.
-  static bool TextInBox(const gdi::RecordingDC& dc, int page, const FormBox& box) {
+  static bool TextInBox(const platform::gdi::RecordingDC& dc, int page, const FormBox& box) {
     for (const RecordedCall* line : TextLines(dc, page))
       if (!Trimmed(line->text).empty() && InBox(dc, *line, box)) return true;
     return false;
@@ -360,7 +361,7 @@ TEST_F(CoverOnTheForm, SummarySheetShowsTheCoverLine) {
   f.job.m_strCoverData = cover;
   Put(f.job.m_strCoverData, 132, "VALIDADO");
   ASSERT_TRUE(f.Print(CleanFiling(2)).empty());
-  const gdi::RecordingDC& dc = f.Dc();
+  const platform::gdi::RecordingDC& dc = f.Dc();
   for (int page : {1, 3}) {  // the summary sheets of both copies
     SCOPED_TRACE(page);
     const struct {
@@ -384,7 +385,7 @@ TEST_F(CoverOnTheForm, CoverFieldsAreBlankWithoutACoverFile) {
   std::vector<std::string> filing = CleanFiling(2);
   Put(filing[0], 58, std::string(60, '7'));  // record characters where the address fields start
   ASSERT_TRUE(f.Print(filing).empty());
-  const gdi::RecordingDC& dc = f.Dc();
+  const platform::gdi::RecordingDC& dc = f.Dc();
   for (std::string_view id : {"101", "102", "103", "105", "106", "110", "111", "112", "131", "134", "135"}) {
     SCOPED_TRACE(std::string(id));
     EXPECT_FALSE(TextInBox(dc, 1, SummaryRow(id).box));

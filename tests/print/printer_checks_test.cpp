@@ -6,7 +6,7 @@
 namespace {
 
 TEST(CheckPrinterSettings, PaperResolutionOrientationDuplex) {
-  using gdi::DeviceMode;
+  using platform::gdi::DeviceMode;
   const struct {
     std::string name;
     DeviceMode mode;
@@ -15,7 +15,7 @@ TEST(CheckPrinterSettings, PaperResolutionOrientationDuplex) {
     std::string key;
   } cases[] = {
       {"A4 600 dpi", {9, 1, 600, 600, 1}, 6816, 600, ""},
-      {"letter", {gdi::DMPAPER_LETTER, 1, 600, 600, 1}, 6816, 0, "90002"},
+      {"letter", {platform::gdi::DMPAPER_LETTER, 1, 600, 600, 1}, 6816, 0, "90002"},
       {"quality 200 dpi", {9, 1, 200, 200, 1}, 6816, 0, "90003"},
       {"quality 200, y resolution 300", {9, 1, 200, 300, 1}, 2000, 300, ""},
       {"quality 0 is a resolution", {9, 1, 0, 360, 1}, 2000, 360, ""},

@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace gdi;
+using namespace platform::gdi;
 
 TEST(CupsQueues, TheQueuesOwnDefaultsAreTheDeviceMode) {
   const struct {
@@ -36,7 +36,7 @@ TEST(CupsQueues, TheQueuesOwnDefaultsAreTheDeviceMode) {
       continue;
     }
     PrinterInfo info;
-    ASSERT_TRUE(qt_print::FindCupsDestination(queue, &info));
+    ASSERT_TRUE(platform::qt_print::FindCupsDestination(queue, &info));
     EXPECT_EQ(info.deviceName, queue);
     EXPECT_EQ(info.devMode, (DeviceMode{c.paper, c.orientation, c.resolution, c.resolution, DMDUPLEX_SIMPLEX}));
   }
@@ -62,7 +62,8 @@ TEST(CupsQueues, AJobIsHandedOverOnlyWhereCupsTakesItWhole) {
     }
     const int fd = ::open(pdf.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    EXPECT_EQ(qt_print::SubmitPdfJob(c.queue, fd, "form847-handover-" + std::to_string(::getpid())), c.accepted);
+    EXPECT_EQ(platform::qt_print::SubmitPdfJob(c.queue, fd, "form847-handover-" + std::to_string(::getpid())),
+              c.accepted);
     ::close(fd);
     if (c.accepted) CommandOutput("cancel -a " + c.queue + " 2>/dev/null");
   }

@@ -32,7 +32,7 @@ TEST(PdfSpoolFile, OnlyAWholeDocumentIsKeptForTheHandOver) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    qt_print::PdfSpoolFile spool;
+    platform::qt_print::PdfSpoolFile spool;
     ASSERT_TRUE(spool.Create());
     const std::string path = spool.Path();
     EXPECT_TRUE(path.starts_with(tmp.path())) << path;
@@ -54,7 +54,7 @@ TEST(PdfSpoolFile, OnlyAWholeDocumentIsKeptForTheHandOver) {
 TEST(PdfSpoolFile, AFullDiskFailsTheWriteAndTheFile) {
   const int full = ::open("/dev/full", O_WRONLY);
   if (full < 0) GTEST_SKIP() << "no /dev/full";
-  qt_print::CheckedFdDevice device;
+  platform::qt_print::CheckedFdDevice device;
   device.Attach(full);
   ASSERT_TRUE(device.open(QIODevice::WriteOnly));
   EXPECT_EQ(device.write("%PDF-1.4\n", 9), -1);
@@ -66,7 +66,7 @@ TEST(PdfSpoolFile, AFullDiskFailsTheWriteAndTheFile) {
 TEST(PdfSpoolFile, NoTemporaryDirectoryNoFile) {
   TempDir tmp;
   ::setenv("TMPDIR", (tmp.path() + "missing").c_str(), 1);
-  qt_print::PdfSpoolFile spool;
+  platform::qt_print::PdfSpoolFile spool;
   EXPECT_FALSE(spool.Create());
   EXPECT_EQ(spool.Path(), "");
   ::unsetenv("TMPDIR");

@@ -30,13 +30,13 @@ TEST(PrintDialogs, EveryDialogIsOnTheApplicationsPrinter) {
     QString title;   // with the accept button's text; empty: Qt's own
     QString accept;
   } cases[] = {
-      {"printer set-up", qt_print::MakePrinterSetupDialog, "Configurar impresora", "Aceptar"},
-      {"form print", qt_print::MakeFormPrintDialog, {}, {}},
+      {"printer set-up", platform::qt_print::MakePrinterSetupDialog, "Configurar impresora", "Aceptar"},
+      {"form print", platform::qt_print::MakeFormPrintDialog, {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto dialog = c.make(nullptr);
-    EXPECT_EQ(dialog->printer(), &qt_print::ApplicationPrinter());
+    EXPECT_EQ(dialog->printer(), &platform::qt_print::ApplicationPrinter());
     EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
     if (!c.title.isEmpty()) {
       EXPECT_EQ(dialog->windowTitle(), c.title);
@@ -49,8 +49,9 @@ TEST(PrintDialogs, EveryDialogIsOnTheApplicationsPrinter) {
 TEST(PrintDialogs, TheNextDialogOpensOnThePrinterChosenLast) {
   TestApplication();
   if (!TestQueueExists(kLandscapeQueue)) GTEST_SKIP() << NoTestQueueMessage(kLandscapeQueue);
-  qt_print::ApplicationPrinter().setPrinterName(QString::fromUtf8(kLandscapeQueue.data(), kLandscapeQueue.size()));
-  const auto dialog = qt_print::MakeFormPrintDialog(nullptr);
+  platform::qt_print::ApplicationPrinter().setPrinterName(
+      QString::fromUtf8(kLandscapeQueue.data(), kLandscapeQueue.size()));
+  const auto dialog = platform::qt_print::MakeFormPrintDialog(nullptr);
   const auto* printers = dialog->findChild<QComboBox*>("printers");
   ASSERT_NE(printers, nullptr);
   EXPECT_EQ(printers->currentText().toStdString(), kLandscapeQueue);
@@ -65,11 +66,11 @@ TEST(PrintDialogs, PrintingToAFileNamesTheFileAndWritesIt) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(pdf));
-  gdi::PrinterInfo info;
-  ASSERT_TRUE(qt_print::PrinterInfoOfChoice(printer, &info));
+  platform::gdi::PrinterInfo info;
+  ASSERT_TRUE(platform::qt_print::PrinterInfoOfChoice(printer, &info));
   EXPECT_EQ(info.deviceName, pdf);
   EXPECT_EQ(info.portName, "FILE:");
-  const auto dc = qt_print::MakeDCForChoice(printer, info);
+  const auto dc = platform::qt_print::MakeDCForChoice(printer, info);
   ASSERT_NE(dc, nullptr);
   ASSERT_GT(dc->StartDoc({"Listado", ""}), 0);
   ASSERT_GT(dc->StartPage(), 0);

@@ -17,7 +17,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 
-using namespace gdi;
+using namespace platform::gdi;
 
 // Output of a command.
 std::string Output(const std::string& command) {
@@ -84,11 +84,11 @@ class PdfPrint : public ::testing::Test {
   void SetUp() override {
     TestApplication();
     pdf = dir / "page.pdf";
-    dc = std::make_unique<qt_print::QtPrintDC>(qt_print::MakePdfPrinter(pdf, 600));
+    dc = std::make_unique<platform::qt_print::QtPrintDC>(platform::qt_print::MakePdfPrinter(pdf, 600));
   }
   TempDir dir;
   std::string pdf;
-  std::unique_ptr<qt_print::QtPrintDC> dc;
+  std::unique_ptr<platform::qt_print::QtPrintDC> dc;
 };
 
 TEST_F(PdfPrint, DeviceIsTheA4PrintableAreaAt600Dpi) {
@@ -156,7 +156,7 @@ TEST_F(PdfPrint, TextKeepsItsProportionsAndPlaceUnderAnAnisotropicMapping) {
   DeviceFont font = dc->CurrentDeviceFont();
   font.logFont = Face("Arial", -8, FW_BOLD);
   font.heightPx = -71;
-  const QFontMetricsF metrics(qt_print::QtPrintDC::ToQFont(font, &dc->Device()), &dc->Device());
+  const QFontMetricsF metrics(platform::qt_print::QtPrintDC::ToQFont(font, &dc->Device()), &dc->Device());
   EXPECT_NEAR(modelo->xMax - modelo->xMin, pt(metrics.horizontalAdvance("MODELO")), 0.6);
   EXPECT_NEAR(modelo->yMax - modelo->yMin, pt(metrics.ascent() + metrics.descent()), 0.6);
   EXPECT_GT(modelo->yMax - modelo->yMin, pt(71));
@@ -176,7 +176,7 @@ TEST_F(PdfPrint, TextKeepsItsProportionsAndPlaceUnderAnAnisotropicMapping) {
   DeviceFont courier;
   courier.logFont = Face("Courier New", 200, FW_NORMAL);
   courier.heightPx = 83;
-  const QFont mono = qt_print::QtPrintDC::ToQFont(courier, &dc->Device());
+  const QFont mono = platform::qt_print::QtPrintDC::ToQFont(courier, &dc->Device());
   EXPECT_NEAR(listado->yMax - listado->yMin, 10.0, 0.3);
   EXPECT_NEAR(listado->xMax - listado->xMin, 7 * 0.6 * pt(mono.pixelSize()), 0.3);
   EXPECT_NEAR(listado->yMin, pt(offsetY) + 72, 0.5);
@@ -207,7 +207,7 @@ TEST_F(PdfPrint, PageCallsOutOfOrderFail) {
 
 TEST(QtFonts, WindowsFacesAreDrawnWithMetricCompatibleFaces) {
   TestApplication();
-  auto printer = qt_print::MakePdfPrinter("/dev/null", 600);
+  auto printer = platform::qt_print::MakePdfPrinter("/dev/null", 600);
   const struct {
     const char* face;
     const char* family;
@@ -221,7 +221,7 @@ TEST(QtFonts, WindowsFacesAreDrawnWithMetricCompatibleFaces) {
     DeviceFont f;
     f.logFont = Face(c.face, -10, FW_BOLD);
     f.heightPx = -50;
-    const QFont q = qt_print::QtPrintDC::ToQFont(f, printer.get());
+    const QFont q = platform::qt_print::QtPrintDC::ToQFont(f, printer.get());
     EXPECT_EQ(QFontInfo(q).family(), c.family) << c.face;
     EXPECT_EQ(q.pixelSize(), 50) << c.face;
     EXPECT_TRUE(QFontInfo(q).bold()) << c.face;
@@ -230,22 +230,22 @@ TEST(QtFonts, WindowsFacesAreDrawnWithMetricCompatibleFaces) {
   DeviceFont cell;
   cell.logFont = Face("Arial", 10, FW_NORMAL);
   cell.heightPx = 115;
-  const QFontMetricsF m(qt_print::QtPrintDC::ToQFont(cell, printer.get()), printer.get());
+  const QFontMetricsF m(platform::qt_print::QtPrintDC::ToQFont(cell, printer.get()), printer.get());
   EXPECT_NEAR(m.ascent() + m.descent(), 115, 2);
 }
 
 TEST(QtPrinters, DeviceModeFromThePageLayoutAndResolution) {
   TestApplication();
-  auto printer = qt_print::MakePdfPrinter("/dev/null", 300);
+  auto printer = platform::qt_print::MakePdfPrinter("/dev/null", 300);
   printer->setPageSize(QPageSize(QPageSize::Letter));
   printer->setPageOrientation(QPageLayout::Landscape);
-  EXPECT_EQ(qt_print::DeviceModeOf(*printer),
+  EXPECT_EQ(platform::qt_print::DeviceModeOf(*printer),
             (DeviceMode{DMPAPER_LETTER, DMORIENT_LANDSCAPE, 300, 300, DMDUPLEX_SIMPLEX}));
 }
 
 TEST(QtPrinters, UnknownNameFindsNothing) {
   TestApplication();
-  qt_print::QtPrinterSource source;
+  platform::qt_print::QtPrinterSource source;
   PrinterInfo info;
   info.deviceName = "untouched";
   EXPECT_FALSE(source.FindByName("no such printer \x01", &info));

@@ -9,15 +9,15 @@ namespace {
 TEST(QtText, EveryByteRoundTrips) {
   std::string bytes;
   for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
-  const QString text = qt_print::FromCp1252(bytes);
+  const QString text = platform::qt_print::FromCp1252(bytes);
   ASSERT_EQ(text.size(), 256);
   EXPECT_EQ(text[0x80], QChar(0x20AC));
   EXPECT_EQ(text[0xD1], QChar(0x00D1));
-  EXPECT_EQ(qt_print::ToCp1252(text), bytes);
+  EXPECT_EQ(platform::qt_print::ToCp1252(text), bytes);
 }
 
 TEST(QtText, CharactersTheCodePageLacksBecomeQuestionMarks) {
-  EXPECT_EQ(qt_print::ToCp1252(QString::fromUtf8("a\xCE\xA9" "b\xE2\x82\xAC")), "a?b\x80");
+  EXPECT_EQ(platform::qt_print::ToCp1252(QString::fromUtf8("a\xCE\xA9" "b\xE2\x82\xAC")), "a?b\x80");
 }
 
 }  // namespace

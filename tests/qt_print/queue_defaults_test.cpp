@@ -6,8 +6,8 @@
 
 namespace {
 
-using namespace gdi;
-using qt_print::QueueDefaults;
+using namespace platform::gdi;
+using platform::qt_print::QueueDefaults;
 
 constexpr const char* kPpd =
     "*PPD-Adobe: \"4.3\"\n*OpenUI *PageSize/Page Size: PickOne\n*DefaultPageSize: Letter\r\n"
@@ -34,14 +34,14 @@ TEST(QueueDefaults, DeviceModeOfTheQueuesOwnSettings) {
       {"an unreadable PPD resolution falls back", {"*DefaultResolution: fine\n", "", "", 300, 0},
        {DMPAPER_A4, DMORIENT_PORTRAIT, 300, 300, DMDUPLEX_SIMPLEX}},
   };
-  for (const auto& c : cases) EXPECT_EQ(qt_print::DeviceModeOfQueue(c.defaults), c.mode) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(platform::qt_print::DeviceModeOfQueue(c.defaults), c.mode) << c.name;
 }
 
 TEST(QueueDefaults, PpdDefaultReadsOnlyWholeDefaultLines) {
-  EXPECT_EQ(qt_print::PpdDefault(kPpd, "PageSize"), "Letter");
-  EXPECT_EQ(qt_print::PpdDefault(kPpd, "Resolution"), "300x150dpi");
-  EXPECT_EQ(qt_print::PpdDefault(kPpd, "Page"), "");  // a prefix of an option is none
-  EXPECT_EQ(qt_print::PpdDefault(kPpd, "InputSlot"), "");
+  EXPECT_EQ(platform::qt_print::PpdDefault(kPpd, "PageSize"), "Letter");
+  EXPECT_EQ(platform::qt_print::PpdDefault(kPpd, "Resolution"), "300x150dpi");
+  EXPECT_EQ(platform::qt_print::PpdDefault(kPpd, "Page"), "");  // a prefix of an option is none
+  EXPECT_EQ(platform::qt_print::PpdDefault(kPpd, "InputSlot"), "");
 }
 
 }  // namespace

@@ -72,12 +72,13 @@ class FormFields : public ::testing::Test {
   static std::string Leave(CMaskedEdit* field, const std::string& typed) {
     field->clear();
     for (char c : typed) {
-      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, qt_print::FromCp1252(std::string_view(&c, 1)));
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                    platform::qt_print::FromCp1252(std::string_view(&c, 1)));
       QApplication::sendEvent(field, &key);
     }
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(field, &out);
-    return qt_print::ToCp1252(field->text());
+    return platform::qt_print::ToCp1252(field->text());
   }
 
   CQelView view{nullptr};

@@ -11,8 +11,8 @@
 
 namespace {
 
-using gdi::CallKind;
-using gdi::RecordingDC;
+using platform::gdi::CallKind;
+using platform::gdi::RecordingDC;
 
 std::string ListingLine(int n) {
   char line[32];
@@ -53,7 +53,7 @@ class ListingPrint : public ShellFixture {
   int LinesPerPage() {
     RecordingDC dc(RecordingDC::A4(600));
     CPrintInfo info;
-    dc.SetMapMode(gdi::MM_TWIPS);
+    dc.SetMapMode(platform::gdi::MM_TWIPS);
     listing->OnBeginPrinting(dc, info);
     listing->OnEndPrinting(dc, info);
     perPage = listing->m_nLinesPerPage;
@@ -75,7 +75,7 @@ class ListingPrint : public ShellFixture {
   // The "Pág" stamp of every printed page, in print order.
   static std::vector<std::string> PageStamps(const RecordingDC& dc) {
     std::vector<std::string> stamps;
-    for (const gdi::RecordedCall* t : dc.Texts())
+    for (const platform::gdi::RecordedCall* t : dc.Texts())
       if (t->text.find("P\xE1g:") != std::string::npos) stamps.push_back(t->text.substr(t->text.find("P\xE1g:")));
     return stamps;
   }
@@ -148,15 +148,15 @@ TEST_F(ListingPrint, HeaderLines) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     SCOPED_TRACE(expected[i].text);
     EXPECT_EQ(texts[i]->text, expected[i].text);
-    EXPECT_EQ(texts[i]->point, (gdi::Point{expected[i].x, -expected[i].line * h}));
+    EXPECT_EQ(texts[i]->point, (platform::gdi::Point{expected[i].x, -expected[i].line * h}));
     EXPECT_EQ(texts[i]->font.faceName, "Courier New");
     EXPECT_EQ(texts[i]->font.height, -200);
   }
   // Rules: double ones on lines 0 and 3, three single ones on line 5 under
   // the column heads, each with a blank's gap.
-  std::vector<std::pair<gdi::Point, gdi::Point>> rules;
-  gdi::Point from;
-  for (const gdi::RecordedCall& c : dc.Calls()) {
+  std::vector<std::pair<platform::gdi::Point, platform::gdi::Point>> rules;
+  platform::gdi::Point from;
+  for (const platform::gdi::RecordedCall& c : dc.Calls()) {
     if (c.kind == CallKind::MoveTo) from = c.point;
     if (c.kind == CallKind::LineTo) rules.emplace_back(from, c.point);
   }
@@ -165,7 +165,7 @@ TEST_F(ListingPrint, HeaderLines) {
   const int nif = record + gap + extent(" Nif/Error");
   const int text = nif + gap + extent(" Descripci\xF3n                              ");
   const auto at = [h](int line, int offset) { return -(line * h + h / 2 + offset); };
-  const std::vector<std::pair<gdi::Point, gdi::Point>> expectedRules = {
+  const std::vector<std::pair<platform::gdi::Point, platform::gdi::Point>> expectedRules = {
       {{0, at(0, -20)}, {width, at(0, -20)}},       {{0, at(0, 20)}, {width, at(0, 20)}},
       {{0, at(3, -20)}, {width, at(3, -20)}},       {{0, at(3, 20)}, {width, at(3, 20)}},
       {{0, at(5, 0)}, {record, at(5, 0)}},          {{record + gap, at(5, 0)}, {nif, at(5, 0)}},
@@ -227,12 +227,12 @@ TEST_F(ListingPrint, LongListingPagesPastLine65535) {
 class FlatFontDC : public RecordingDC {
  public:
   using RecordingDC::RecordingDC;
-  gdi::TextMetrics GetTextMetrics() const override { return {}; }
+  platform::gdi::TextMetrics GetTextMetrics() const override { return {}; }
 };
 
 TEST_F(ListingPrint, DevicesTooSmallForAPageStillPrintALineAPage) {
   WriteListing(3);
-  gdi::DeviceCaps tiny = RecordingDC::A4(600);
+  platform::gdi::DeviceCaps tiny = RecordingDC::A4(600);
   tiny.vertRes = 600;  // one inch: fewer than the header's six lines
   RecordingDC small(tiny);
   Print(small, 1, 65535);
@@ -251,7 +251,7 @@ TEST_F(ListingPrint, DocumentThatCannotStart) {
   WriteListing(3);
   RecordingDC dc(RecordingDC::A4(600));
   dc.FailCall(CallKind::StartDoc, 1);
-  const gdi::LogFont before = dc.GetCurrentFont();
+  const platform::gdi::LogFont before = dc.GetCurrentFont();
   Print(dc, 1, 65535);
   EXPECT_EQ(boxes, std::vector<std::string>{"No puedo iniciar la impresi\xF3n del Documento"});
   EXPECT_EQ(dc.PagesStarted(), 0);

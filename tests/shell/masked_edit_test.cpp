@@ -94,7 +94,7 @@ void Type(CMaskedEdit& edit, std::string_view keys) {
     }
     const char c = keys.front();
     keys.remove_prefix(1);
-    Send(&edit, KeyOf(c), Qt::NoModifier, qt_print::FromCp1252(std::string_view(&c, 1)));
+    Send(&edit, KeyOf(c), Qt::NoModifier, platform::qt_print::FromCp1252(std::string_view(&c, 1)));
   }
 }
 
@@ -187,11 +187,11 @@ TEST_F(MaskedEdit, KeysByMode) {
     SCOPED_TRACE(c.text + " + " + c.keys);
     CMaskedEdit edit;
     SetMode(edit, c.mode);
-    edit.setText(qt_print::FromCp1252(c.text));
+    edit.setText(platform::qt_print::FromCp1252(c.text));
     if (c.caret >= 0) edit.setCursorPosition(c.caret);
     beeps = 0;
     Type(edit, c.keys);
-    EXPECT_EQ(qt_print::ToCp1252(edit.text()), c.result);
+    EXPECT_EQ(platform::qt_print::ToCp1252(edit.text()), c.result);
     EXPECT_EQ(beeps > 0, c.beep);
   }
 }
@@ -215,7 +215,7 @@ TEST_F(MaskedEdit, DeletingTheCommaLetsAnotherOneIn) {
     Type(edit, c.keys);
     edit.setCursorPosition(c.caret);
     Type(edit, c.more);
-    ASSERT_EQ(qt_print::ToCp1252(edit.text()), c.result);
+    ASSERT_EQ(platform::qt_print::ToCp1252(edit.text()), c.result);
     beeps = 0;
     edit.end(false);
     Type(edit, ",");
@@ -243,7 +243,7 @@ TEST_F(MaskedEdit, FixedDecimalsCompleteTheText) {
     edit.m_nIntDigits = 4;
     edit.m_nDecDigits = 2;
     Type(edit, c.keys);
-    EXPECT_EQ(qt_print::ToCp1252(edit.text()), c.result);
+    EXPECT_EQ(platform::qt_print::ToCp1252(edit.text()), c.result);
   }
 }
 

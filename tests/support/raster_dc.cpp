@@ -11,20 +11,21 @@ RasterDC::RasterDC(int dpi)
 
 int RasterDC::GetDeviceCaps(int index) const {
   switch (index) {
-    case gdi::HORZRES:
-    case gdi::PHYSICALWIDTH: return m_width;
-    case gdi::VERTRES:
-    case gdi::PHYSICALHEIGHT: return m_height;
-    case gdi::LOGPIXELSX:
-    case gdi::LOGPIXELSY: return m_dpi;
-    case gdi::HORZSIZE: return 210;
-    case gdi::VERTSIZE: return 297;
+    case platform::gdi::HORZRES:
+    case platform::gdi::PHYSICALWIDTH: return m_width;
+    case platform::gdi::VERTRES:
+    case platform::gdi::PHYSICALHEIGHT: return m_height;
+    case platform::gdi::LOGPIXELSX:
+    case platform::gdi::LOGPIXELSY: return m_dpi;
+    case platform::gdi::HORZSIZE: return 210;
+    case platform::gdi::VERTSIZE: return 297;
     default: return 0;
   }
 }
 
-void RasterDC::PaintFill(const gdi::Rect& rect, gdi::ColorRef color) {
-  const auto grey = static_cast<std::uint8_t>((gdi::RedOf(color) + gdi::GreenOf(color) + gdi::BlueOf(color)) / 3);
+void RasterDC::PaintFill(const platform::gdi::Rect& rect, platform::gdi::ColorRef color) {
+  const auto grey = static_cast<std::uint8_t>(
+      (platform::gdi::RedOf(color) + platform::gdi::GreenOf(color) + platform::gdi::BlueOf(color)) / 3);
   const int left = std::clamp(rect.left, 0, m_width), right = std::clamp(rect.right, 0, m_width);
   const int top = std::clamp(rect.top, 0, m_height), bottom = std::clamp(rect.bottom, 0, m_height);
   for (int y = top; y < bottom; ++y)

@@ -7,7 +7,7 @@
 
 #include "platform/gdi/device_context.h"
 
-class RasterDC : public gdi::DeviceContext {
+class RasterDC : public platform::gdi::DeviceContext {
  public:
   // A4 at `dpi`, the whole sheet printable.
   explicit RasterDC(int dpi);
@@ -19,7 +19,7 @@ class RasterDC : public gdi::DeviceContext {
   const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
 
  protected:
-  void PaintFill(const gdi::Rect& rect, gdi::ColorRef color) override;
+  void PaintFill(const platform::gdi::Rect& rect, platform::gdi::ColorRef color) override;
 
  private:
   int m_dpi;
