@@ -13,7 +13,7 @@
 #include "app/qel_view.h"
 #include "app/wait_cursor.h"
 #include "driver/run_files.h"
-#include "engine/work_file.h"
+#include "engine/passes/work_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "print/print_view.h"

@@ -19,7 +19,7 @@
 #include "app/message_box.h"
 #include "app/qel_view.h"
 #include "app/wait_cursor.h"
-#include "engine/work_file.h"
+#include "engine/passes/work_file.h"
 #include "platform/files.h"
 #include "platform/qt_print/print_dialogs.h"
 #include "platform/qt_print/qt_printer_source.h"

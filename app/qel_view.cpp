@@ -9,8 +9,8 @@
 #include "app/int_value.h"
 #include "app/masked_edit.h"
 #include "app/message_box.h"
-#include "engine/ajustar.h"
-#include "engine/check_util.h"
+#include "engine/text/ajustar.h"
+#include "engine/text/check_util.h"
 #include "platform/qt_print/qt_text.h"
 #include "resources/shell_strings.h"
 

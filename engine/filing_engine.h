@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/code_tables.h"
+#include "engine/model/code_tables.h"
 #include "engine/engine_host.h"
-#include "engine/finding_sink.h"
-#include "engine/held_findings.h"
-#include "engine/listing_writer.h"
+#include "engine/report/finding_sink.h"
+#include "engine/report/held_findings.h"
+#include "engine/report/listing_writer.h"
 #include "platform/text_reader.h"
 
 namespace platform {

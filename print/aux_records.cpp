@@ -1,5 +1,5 @@
 // The print view's access to the work file of the interactive road.
-#include "engine/work_file.h"
+#include "engine/passes/work_file.h"
 #include "print/print_view.h"
 
 bool CPrintVw::ReadAuxRecord(int n, std::string& line) {

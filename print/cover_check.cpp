@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ajustar.h"
-#include "engine/check_util.h"
-#include "engine/code_table_names.h"
-#include "engine/record_columns.h"
+#include "engine/text/ajustar.h"
+#include "engine/text/check_util.h"
+#include "engine/model/code_table_names.h"
+#include "engine/text/record_columns.h"
 #include "print/layout/record_fields.h"
 #include "print/print_view.h"
 

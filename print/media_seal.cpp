@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/declaration_id_scheme.h"
+#include "engine/text/declaration_id_scheme.h"
 #include "engine/filing_engine.h"
-#include "engine/record_layout.h"
-#include "engine/work_file.h"
+#include "engine/model/record_layout.h"
+#include "engine/passes/work_file.h"
 #include "platform/paths.h"
 #include "platform/regular_file.h"
 #include "print/barcode/declaration_id.h"

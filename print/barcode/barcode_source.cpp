@@ -1,6 +1,6 @@
 #include "print/barcode/barcode_source.h"
 
-#include "engine/declaration_id_scheme.h"
+#include "engine/text/declaration_id_scheme.h"
 #include "platform/files.h"
 #include "platform/text_reader.h"
 #include "print/layout/record_fields.h"

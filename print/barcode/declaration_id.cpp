@@ -4,8 +4,8 @@
 #include <ctime>
 #include <string>
 
-#include "engine/byte_set.h"
-#include "engine/declaration_id_scheme.h"
+#include "engine/text/byte_set.h"
+#include "engine/text/declaration_id_scheme.h"
 #include "print/layout/record_fields.h"
 
 std::int32_t g_nLastIdSeconds = 0;

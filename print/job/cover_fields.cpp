@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/ajustar.h"
-#include "engine/code_table_names.h"
-#include "engine/record_columns.h"
+#include "engine/text/ajustar.h"
+#include "engine/model/code_table_names.h"
+#include "engine/text/record_columns.h"
 
 namespace {
 

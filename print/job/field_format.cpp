@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/ajustar.h"
-#include "engine/check_util.h"
-#include "engine/format_thousands.h"
+#include "engine/text/ajustar.h"
+#include "engine/text/check_util.h"
+#include "engine/text/format_thousands.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/record_layout.h"
-#include "engine/work_file.h"
+#include "engine/model/record_layout.h"
+#include "engine/passes/work_file.h"
 #include "platform/cp1252.h"
 #include "print/job/page_layout.h"
 #include "print/job/printed_values.h"

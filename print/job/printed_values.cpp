@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/code_table_names.h"
+#include "engine/model/code_table_names.h"
 #include "print/job/cover_fields.h"
 #include "print/layout/record_fields.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/record_layout.h"
+#include "engine/model/record_layout.h"
 
 namespace record_fields {
 

@@ -1,6 +1,6 @@
 #include "print/layout_db/layout_cache_line.h"
 
-#include "engine/record_columns.h"
+#include "engine/text/record_columns.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/declaration_id_scheme.h"
+#include "engine/text/declaration_id_scheme.h"
 #include "tests/support/filing_records.h"
 #include "tests/support/fixed_id_clock.h"
 #include "tests/support/temp_dir.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/check_util.h"
-#include "engine/declaration_id_scheme.h"
+#include "engine/text/check_util.h"
+#include "engine/text/declaration_id_scheme.h"
 #include "tests/support/fixed_id_clock.h"
 
 namespace {

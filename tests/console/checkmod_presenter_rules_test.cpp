@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console_validator.h"
-#include "engine/record_check.h"
+#include "engine/checks/record_check.h"
 #include "tests/support/filing_records.h"
 
 namespace {

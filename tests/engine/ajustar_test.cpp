@@ -1,4 +1,4 @@
-#include "engine/ajustar.h"
+#include "engine/text/ajustar.h"
 
 #include <gtest/gtest.h>
 

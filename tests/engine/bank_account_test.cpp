@@ -1,4 +1,4 @@
-#include "engine/bank_account.h"
+#include "engine/text/bank_account.h"
 
 #include <gtest/gtest.h>
 

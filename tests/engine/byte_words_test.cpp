@@ -2,13 +2,13 @@
 // definitions, on texts of every length up to three words with each of the
 // bytes that sit next to the classes' bounds at every position: a carry or a
 // borrow between the bytes of a word would show here.
-#include "engine/byte_words.h"
+#include "engine/text/byte_words.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/record_columns.h"
+#include "engine/text/record_columns.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "engine/check_util.h"
+#include "engine/text/check_util.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/nif.h"
+#include "engine/text/nif.h"
 
 namespace {
 

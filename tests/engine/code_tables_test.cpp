@@ -1,5 +1,5 @@
-#include "engine/code_tables.h"
-#include "engine/code_table_names.h"
+#include "engine/model/code_tables.h"
+#include "engine/model/code_table_names.h"
 
 #include <gtest/gtest.h>
 

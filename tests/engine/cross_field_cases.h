@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/filing_engine.h"
-#include "engine/record_check.h"
+#include "engine/checks/record_check.h"
 #include "tests/support/filing_records.h"
 
 struct RuleCase {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/declaration_id_scheme.h"
+#include "engine/text/declaration_id_scheme.h"
 #include "tests/engine/cross_field_cases.h"
 #include "tests/support/test_host.h"
 

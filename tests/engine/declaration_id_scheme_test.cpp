@@ -1,10 +1,10 @@
-#include "engine/declaration_id_scheme.h"
+#include "engine/text/declaration_id_scheme.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/check_util.h"
+#include "engine/text/check_util.h"
 
 namespace {
 

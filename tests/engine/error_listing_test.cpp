@@ -1,4 +1,4 @@
-#include "engine/error_listing.h"
+#include "engine/report/error_listing.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/filing_engine.h"
-#include "engine/record_check.h"
-#include "engine/type_letters.h"
+#include "engine/checks/record_check.h"
+#include "engine/model/type_letters.h"
 #include "tests/support/test_host.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <span>
 
-#include "engine/field_tables.h"
+#include "engine/model/field_tables.h"
 #include "engine/filing_engine.h"
-#include "engine/record_check.h"
+#include "engine/checks/record_check.h"
 #include "tests/support/test_host.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/format_thousands.h"
+#include "engine/text/format_thousands.h"
 
 #include <gtest/gtest.h>
 

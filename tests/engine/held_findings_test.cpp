@@ -1,7 +1,7 @@
 // Findings held back come out as they went in: texts of every length a
 // finding may carry, names with and without trailing blanks, a record's
 // header once for all its findings, and what cannot be held refused whole.
-#include "engine/held_findings.h"
+#include "engine/report/held_findings.h"
 
 #include <gtest/gtest.h>
 

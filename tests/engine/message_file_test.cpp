@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/message_file.h"
+#include "engine/report/message_file.h"
 #include "tests/engine/memory_files.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/field_tables.h"
+#include "engine/model/field_tables.h"
 #include "tests/support/run_program.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/nif.h"
+#include "engine/text/nif.h"
 
 #include <gtest/gtest.h>
 

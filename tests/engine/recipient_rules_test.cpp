@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/recipient_rules.h"
+#include "engine/rules/recipient_rules.h"
 #include "tests/engine/cross_field_cases.h"
 #include "tests/support/test_host.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/check_util.h"
-#include "engine/record_check_set.h"
+#include "engine/text/check_util.h"
+#include "engine/checks/record_check_set.h"
 #include "platform/block_reader.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/filing_engine.h"
-#include "engine/record_check.h"
+#include "engine/checks/record_check.h"
 #include "tests/support/test_host.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/filing_engine.h"
-#include "engine/record_check.h"
+#include "engine/checks/record_check.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_host.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/filing_engine.h"
-#include "engine/record_check_set.h"
+#include "engine/checks/record_check_set.h"
 #include "tests/support/filing_records.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"

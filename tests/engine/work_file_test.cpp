@@ -1,7 +1,7 @@
 // The work file: the line of a presenter or declarant record, and the reads
 // and rewrites of one line, which must never touch another line or
 // the line ends.
-#include "engine/work_file.h"
+#include "engine/passes/work_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

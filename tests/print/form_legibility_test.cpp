@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/code_tables.h"
+#include "engine/model/code_tables.h"
 #include "platform/qt_print/qt_print_dc.h"
 #include "platform/qt_print/qt_printer_source.h"
 #include "platform/qt_print/qt_text.h"

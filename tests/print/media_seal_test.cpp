@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/declaration_id_scheme.h"
+#include "engine/text/declaration_id_scheme.h"
 #include "engine/filing_engine.h"
-#include "engine/work_file.h"
+#include "engine/passes/work_file.h"
 #include "platform/file_calls.h"
 #include "print/barcode/declaration_id.h"
 #include "tests/support/failing_calls.h"

@@ -10,7 +10,7 @@
 #include "app/dlg_abrir.h"
 #include "app/listing_preview.h"
 #include "app/qel_view.h"
-#include "engine/work_file.h"
+#include "engine/passes/work_file.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/filing_records.h"
 

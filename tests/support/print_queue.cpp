@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "engine/check_util.h"
-#include "engine/declaration_id_scheme.h"
+#include "engine/text/check_util.h"
+#include "engine/text/declaration_id_scheme.h"
 #include "tests/support/run_program.h"
 
 bool TestQueueReady(std::string_view name) {
