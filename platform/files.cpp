@@ -52,7 +52,7 @@ bool CWriteFile::OpenToAppend(const std::string& path) { return Open(path, true)
 bool CWriteFile::Open(const std::string& path, bool append) {
   Close();
   m_failed = false;
-  if (!(append ? m_file.OpenToAppend(path) : m_file.CreateOrTruncate(path))) return false;
+  if (!(append ? m_file.OpenToAppend(path) : m_file.CreateAnew(path))) return false;
   m_path = path;
   return true;
 }

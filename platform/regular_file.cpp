@@ -103,7 +103,7 @@ bool CRegularFile::OpenExisting(const std::string& path, bool writable) {
   return m_fd >= 0 || Fail();
 }
 
-bool CRegularFile::CreateOrTruncate(const std::string& path) {
+bool CRegularFile::CreateAnew(const std::string& path) {
   Close();
   m_error = 0;
   m_fd = CreateNew(*m_calls, path, O_WRONLY, 0666);

@@ -45,7 +45,7 @@ class CRegularFile {
   bool OpenExisting(const std::string& path, bool writable);
   // Creates the file anew for writing, as CreateNewRegularFile does: a
   // regular file at the name is replaced, never written through.
-  bool CreateOrTruncate(const std::string& path);
+  bool CreateAnew(const std::string& path);
   // Opens an existing regular file for writing at its end, never through a
   // symbolic link; anything else at the name is not even opened.
   bool OpenToAppend(const std::string& path);

@@ -106,7 +106,7 @@ class CWorkFileOut {
  public:
   explicit CWorkFileOut(platform::CFileCalls& calls) : m_file(calls) {}
 
-  bool Create(std::string_view name) { return m_file.CreateOrTruncate(std::string(name)); }
+  bool Create(std::string_view name) { return m_file.CreateAnew(std::string(name)); }
   bool Append(std::string_view bytes) {
     m_buffer += bytes;
     return m_buffer.size() < kWriteBlock || Flush();

@@ -197,7 +197,7 @@ bool CPageLayout::CreateLayoutCache() {
   CLayoutSourceSettings& settings = LayoutSourceSettings();
   settings.m_bRebuildLayoutCache = false;
   // Emptied first, so that no line of an earlier, longer cache survives.
-  if (m_fileCacheOut.CreateOrTruncate(settings.m_strLayoutCacheFile)) return true;
+  if (m_fileCacheOut.CreateAnew(settings.m_strLayoutCacheFile)) return true;
   ShowPrintMessage(kCannotCreateCache);
   return false;
 }

@@ -26,7 +26,7 @@ TEST(WriteFile, OutputsAreMadeAnew) {
       },
       [](const std::string& path) {
         platform::CRegularFile file;
-        return file.CreateOrTruncate(path) && file.Write("new") && file.Close();
+        return file.CreateAnew(path) && file.Write("new") && file.Close();
       },
   };
   const struct {
