@@ -154,8 +154,8 @@ void CQelApp::CheckBatchNameClashes(BatchRun& road) {
   clash(road.data, barcodeSource);
   clash(road.cover, barcodeSource);
   clash(road.listing, barcodeSource);
-  clash(road.cover, road.flagFile) || clash(road.listing, road.flagFile) ||
-      clash(view.m_strErrorFile, road.flagFile) || clash(road.data, road.flagFile);
+  clash(road.cover, road.flagFile) || clash(road.listing, road.flagFile) || clash(view.m_strErrorFile, road.flagFile) ||
+      clash(road.data, road.flagFile);
   if (!road.stop && m_pKeptFiles->IsProtected(road.flagFile)) {
     view.ReportError("WIN200");
     road.stop = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The shell's commands, by the numbers its menu, toolbar and keys carry.
 enum ShellCommand : int {
-  kCmdSupport = 32771,      // cover sheets and seal of the media
+  kCmdSupport = 32771,  // cover sheets and seal of the media
   kCmdHelpTopics = 32773,
   kCmdPrintSetup = 32780,
   kCmdRecordNext = 32800,
@@ -9,7 +9,7 @@ enum ShellCommand : int {
   kCmdRecordFirst = 32802,
   kCmdRecordLast = 32803,
   kCmdFileOpen = 57601,
-  kCmdFilePrint = 57607,    // the error listing
+  kCmdFilePrint = 57607,  // the error listing
   kCmdAppAbout = 57664,
   kCmdAppExit = 57665,
   kCmdViewToolBar = 59392,

@@ -24,8 +24,8 @@ namespace {
 
 // The files the shell writes and deletes under fixed names in the start
 // directory; none of them may be opened as the data file.
-constexpr std::array<std::string_view, 4> kOwnWorkFiles = {
-    kDefaultListingName, kWorkFileName, CPrintVw::kCloneFile, CPrintVw::kBarcodeSourceFile};
+constexpr std::array<std::string_view, 4> kOwnWorkFiles = {kDefaultListingName, kWorkFileName, CPrintVw::kCloneFile,
+                                                           CPrintVw::kBarcodeSourceFile};
 
 }  // namespace
 

@@ -99,7 +99,8 @@ const CommandRow kCommandRows[] = {
     {kCmdRecordLast, text::kMenuLast, text::kPromptLast, QStyle::SP_MediaSkipForward, &CMainFrame::OnRecordLast},
     {kCmdPrintSetup, text::kMenuPrintSetup, {}, std::nullopt, &CMainFrame::OnFilePrintSetup},
     {kCmdSupport, text::kMenuSupport, text::kPromptSupport, QStyle::SP_DriveFDIcon, &CMainFrame::OnSupport},
-    {kCmdHelpTopics, text::kMenuHelpTopics, text::kPromptHelp, QStyle::SP_TitleBarContextHelpButton, &CMainFrame::OnHelpTopics},
+    {kCmdHelpTopics, text::kMenuHelpTopics, text::kPromptHelp, QStyle::SP_TitleBarContextHelpButton,
+     &CMainFrame::OnHelpTopics},
     {kCmdAppAbout, text::kMenuAbout, {}, std::nullopt, &CMainFrame::OnAppAbout},
 };
 
@@ -139,8 +140,8 @@ void CMainFrame::CreateMenus() {
   QMenu* file = bar->addMenu(platform::qt_print::FromCp1252(text::kMenuFile));
   file->addAction(Command(kCmdFileOpen));
   QMenu* records = file->addMenu(platform::qt_print::FromCp1252(text::kMenuRecord));
-  records->addActions({Command(kCmdRecordNext), Command(kCmdRecordPrev), Command(kCmdRecordFirst),
-                       Command(kCmdRecordLast)});
+  records->addActions(
+      {Command(kCmdRecordNext), Command(kCmdRecordPrev), Command(kCmdRecordFirst), Command(kCmdRecordLast)});
   file->addSeparator();
   file->addAction(Command(kCmdPrintSetup));
   file->addSeparator();
@@ -163,7 +164,8 @@ void CMainFrame::CreateToolBar() {
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
   bar->addAction(Command(kCmdFileOpen));
   bar->addSeparator();
-  bar->addActions({Command(kCmdRecordPrev), Command(kCmdRecordFirst), Command(kCmdRecordLast), Command(kCmdRecordNext)});
+  bar->addActions(
+      {Command(kCmdRecordPrev), Command(kCmdRecordFirst), Command(kCmdRecordLast), Command(kCmdRecordNext)});
   bar->addSeparator();
   bar->addAction(Command(kCmdSupport));
   bar->addSeparator();

@@ -18,27 +18,31 @@ constexpr char kBackspace = '\b';
 // Stands for a typed character that Windows-1252 lacks: no mode accepts it.
 constexpr char kForeign = '\x7F';
 
-constexpr std::string_view kLetterSet =
-    "ABCDEFGHIJKLMN\xD1OPQRSTUVWXYZ\xC7 ',-.\xB4";
+constexpr std::string_view kLetterSet = "ABCDEFGHIJKLMN\xD1OPQRSTUVWXYZ\xC7 ',-.\xB4";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The edit and pane keys of the shell, which do nothing, in the fields too.
 bool IsInertKey(const QKeyEvent* event) {
   static const QKeySequence kInert[] = {
-      QKeySequence(Qt::CTRL | Qt::Key_N),         QKeySequence(Qt::CTRL | Qt::Key_S),
-      QKeySequence(Qt::CTRL | Qt::Key_Z),         QKeySequence(Qt::CTRL | Qt::Key_X),
-      QKeySequence(Qt::CTRL | Qt::Key_C),         QKeySequence(Qt::CTRL | Qt::Key_V),
-      QKeySequence(Qt::ALT | Qt::Key_Backspace),  QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-      QKeySequence(Qt::SHIFT | Qt::Key_Insert),   QKeySequence(Qt::CTRL | Qt::Key_Insert),
-      QKeySequence(Qt::Key_F6),                   QKeySequence(Qt::SHIFT | Qt::Key_F6),
+      QKeySequence(Qt::CTRL | Qt::Key_N),
+      QKeySequence(Qt::CTRL | Qt::Key_S),
+      QKeySequence(Qt::CTRL | Qt::Key_Z),
+      QKeySequence(Qt::CTRL | Qt::Key_X),
+      QKeySequence(Qt::CTRL | Qt::Key_C),
+      QKeySequence(Qt::CTRL | Qt::Key_V),
+      QKeySequence(Qt::ALT | Qt::Key_Backspace),
+      QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+      QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+      QKeySequence(Qt::CTRL | Qt::Key_Insert),
+      QKeySequence(Qt::Key_F6),
+      QKeySequence(Qt::SHIFT | Qt::Key_F6),
   };
   const QKeySequence typed(event->keyCombination());
   for (const QKeySequence& inert : kInert)
     if (typed == inert) return true;
   // Qt's own spellings of undo, redo, cut, copy and paste.
-  for (auto key : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy,
-                   QKeySequence::Paste})
+  for (auto key : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste})
     if (event->matches(key)) return true;
   return false;
 }
@@ -335,8 +339,8 @@ void CMaskedEdit::FormatFixedDecimals() {
   const std::size_t comma = t.find(',');
   if (comma == std::string::npos) {
     if (static_cast<int>(t.size()) <= intDigits) {
-      std::snprintf(buffer, sizeof buffer, "%*.*d,%*.*d", intDigits, intDigits, IntValue(t), m_nDecDigits,
-                    m_nDecDigits, 0);
+      std::snprintf(buffer, sizeof buffer, "%*.*d,%*.*d", intDigits, intDigits, IntValue(t), m_nDecDigits, m_nDecDigits,
+                    0);
       SetTextAndCaret(buffer, -1);
     } else {
       SetTextAndCaret(fillTo(t.substr(0, intDigits) + "," + t.substr(intDigits)), -1);

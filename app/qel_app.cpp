@@ -117,7 +117,8 @@ bool CQelApp::InitInstance() {
   const std::optional<std::string> document = DocumentToOpen(m_args);
   ReadCommandLine();
   m_pKeptFiles = std::make_unique<CKeptFiles>(*this, std::initializer_list<int>{kData, kCover});
-  for (std::string_view background : kFormBackgroundFiles) m_pKeptFiles->Protect(m_strProgramDir + std::string(background));
+  for (std::string_view background : kFormBackgroundFiles)
+    m_pKeptFiles->Protect(m_strProgramDir + std::string(background));
   m_pKeptFiles->Protect(m_strProgramDir + std::string(CCompressionLibrary::kFileName));
   if (!OpenDocument(document)) return false;
   CreatePrintFrame();

@@ -141,10 +141,14 @@ void CQelView::SetupEditControls() {
 
 void CQelView::UpdateData(bool save) {
   const std::pair<CMaskedEdit*, std::string*> bound[] = {
-      {m_editNif, &m_strNif},       {m_editName, &m_strName},
-      {m_editStreet, &m_strStreet}, {m_editNumber, &m_strNumber},
-      {m_editMunicipality, &m_strMunicipality}, {m_editPostalCode, &m_strPostalCode},
-      {m_editDate, &m_strDate},     {m_editSigner, &m_strSigner},
+      {m_editNif, &m_strNif},
+      {m_editName, &m_strName},
+      {m_editStreet, &m_strStreet},
+      {m_editNumber, &m_strNumber},
+      {m_editMunicipality, &m_strMunicipality},
+      {m_editPostalCode, &m_strPostalCode},
+      {m_editDate, &m_strDate},
+      {m_editSigner, &m_strSigner},
       {m_editPosition, &m_strPosition},
   };
   for (const auto& [field, member] : bound) {
@@ -190,8 +194,8 @@ bool CQelView::IsValidPostalCode(const std::string& text) {
   if (text.empty()) return true;
   const int value = IntValue(text);
   const std::string province = text.substr(0, 2);
-  return CCheckUtil::IsNumeric(text) && text.size() == 5 && province >= "01" && province <= "52" &&
-         value >= 1000 && value <= 52999;
+  return CCheckUtil::IsNumeric(text) && text.size() == 5 && province >= "01" && province <= "52" && value >= 1000 &&
+         value <= 52999;
 }
 
 void CQelView::OnKillfocusPostalCode() {

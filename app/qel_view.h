@@ -90,7 +90,7 @@ class CQelView : public QWidget {
 
   std::optional<platform::gdi::LogFont> m_pListFont;  // the listing font while a job runs
   platform::gdi::LogFont m_hOldFont;                  // the font before it
-  int m_nPageWidth = 0;                     // printable page in twips
+  int m_nPageWidth = 0;                               // printable page in twips
   int m_nPageHeight = 0;
   int m_nLineHeight = 0;
   int m_nLinesPerPage = 0;

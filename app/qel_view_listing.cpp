@@ -161,8 +161,8 @@ void CQelView::PrintListingHeader(platform::gdi::DeviceContext& dc, int& x, int&
   PrintRightAligned(dc, x, lineY, text::kListingForm, font);
 
   m_timePrinted = m_clock ? m_clock() : LocalNow();
-  const std::string name = FileNameOf(m_pDocument && m_pDocument->m_pPrintView ? m_pDocument->m_pPrintView->m_strDataFile
-                                                                                : std::string());
+  const std::string name =
+      FileNameOf(m_pDocument && m_pDocument->m_pPrintView ? m_pDocument->m_pPrintView->m_strDataFile : std::string());
   const std::size_t dot = name.find_last_of('.');
   const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
   const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
@@ -280,8 +280,8 @@ void CQelView::PrintListingJob(platform::gdi::DeviceContext& dc, CPrintInfo& inf
   dc.SetMapMode(platform::gdi::MM_TWIPS);
   OnBeginPrinting(dc, info);
   auto dialog = std::make_unique<CPrintProgressDlg>(this, &m_bCancelListPrint);
-  std::string title = Format(text::kListingPrinting, std::string(text::kListingJobName).c_str(), device.c_str(),
-                             port.c_str());
+  std::string title =
+      Format(text::kListingPrinting, std::string(text::kListingJobName).c_str(), device.c_str(), port.c_str());
   if (title.size() > 250) title.resize(250);
   dialog->SetItemText(CPrintProgressDlg::kTitleTextId, title);
   dialog->Show();
@@ -315,8 +315,8 @@ void CQelView::PreviewErrorList() {
   auto* frame = dynamic_cast<CMainFrame*>(window());
   if (!frame) return;
   if (!m_pPreview)
-    m_pPreview = new CListingPreview(this, frame->Printer(), [this](QPrinter& printer) { DrawPreview(printer); },
-                                     [this] { OnFilePrint(); });
+    m_pPreview = new CListingPreview(
+        this, frame->Printer(), [this](QPrinter& printer) { DrawPreview(printer); }, [this] { OnFilePrint(); });
   m_pPreview->Open();
 }
 

@@ -18,8 +18,8 @@ UserSeparators ReadUserSeparators() {
   // any other program of the system.
   std::setlocale(LC_NUMERIC, "");
   const std::lconv* conv = std::localeconv();
-  UserSeparators s = SeparatorsOf(conv->decimal_point ? conv->decimal_point : "",
-                                  conv->thousands_sep ? conv->thousands_sep : "");
+  UserSeparators s =
+      SeparatorsOf(conv->decimal_point ? conv->decimal_point : "", conv->thousands_sep ? conv->thousands_sep : "");
   std::setlocale(LC_NUMERIC, "C");
   return s;
 }

@@ -9,8 +9,8 @@
 // The support files a run needs in the program directory, in the order in
 // which they are checked.
 inline constexpr std::array<std::string_view, 11> kSupportFiles = {
-    "ADMON.TAB", "CCLAVE.TAB", "CDISCAP.TAB", "CSITFAM.TAB", "CSUBCLAV.TAB", "CTIPOREL.TAB",
-    "DELEG.TAB", "PROVINNO.TAB", "PROVIN.TAB", "SIGLAS.TAB", "ERROR847.TXT",
+    "ADMON.TAB", "CCLAVE.TAB",   "CDISCAP.TAB", "CSITFAM.TAB", "CSUBCLAV.TAB", "CTIPOREL.TAB",
+    "DELEG.TAB", "PROVINNO.TAB", "PROVIN.TAB",  "SIGLAS.TAB",  "ERROR847.TXT",
 };
 
 // The status file of a listing: the listing's name up to the last "." of its

@@ -10,7 +10,7 @@
 namespace platform {
 class CBlockReader;
 class CTextReader;
-}
+}  // namespace platform
 
 // A listing opened to append to.
 class CListingOutput {

@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 constexpr std::size_t kPageSize = 4096;
 static_assert(CBlockReader::kPorch % kPageSize == 0);
-}
+}  // namespace
 
 void CBlockReader::FreeBuffer::operator()(char* p) const { std::free(p); }
 

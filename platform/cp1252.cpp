@@ -100,11 +100,16 @@ char Cp1252Upper(char c) {
   // \xE0-\xFE are the lower-case forms of \xC0-\xDE, but for the division sign.
   if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 0x20);
   switch (b) {
-    case 0x9A: return '\x8A';  // s caron
-    case 0x9C: return '\x8C';  // oe
-    case 0x9E: return '\x8E';  // z caron
-    case 0xFF: return '\x9F';  // y diaeresis
-    default: return c;
+    case 0x9A:
+      return '\x8A';  // s caron
+    case 0x9C:
+      return '\x8C';  // oe
+    case 0x9E:
+      return '\x8E';  // z caron
+    case 0xFF:
+      return '\x9F';  // y diaeresis
+    default:
+      return c;
   }
 }
 

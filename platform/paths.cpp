@@ -24,7 +24,8 @@ bool IsSameFile(const std::string& a, const std::string& b) {
   auto fa = FullPath(a);
   auto fb = FullPath(b);
   if (fa && fb && *fa == *fb) return true;
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }

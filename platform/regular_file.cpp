@@ -11,8 +11,7 @@ namespace {
 
 // Opens the path and keeps the descriptor only when it is a regular file;
 // -1 with errno set otherwise (EINVAL for a file that is not regular).
-int OpenRegular(CFileCalls& calls, const std::string& path, int flags, unsigned mode,
-                std::int64_t* length = nullptr) {
+int OpenRegular(CFileCalls& calls, const std::string& path, int flags, unsigned mode, std::int64_t* length = nullptr) {
   const int fd = calls.Open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
   if (fd < 0) return -1;
   struct stat st {};

@@ -24,23 +24,19 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(m_db); }
 
 SqliteStatement::SqliteStatement(const SqliteDatabase& db, std::string_view sql) : m_db(db.Handle()) {
-  if (sqlite3_prepare_v2(m_db, sql.data(), static_cast<int>(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
-    Fail();
+  if (sqlite3_prepare_v2(m_db, sql.data(), static_cast<int>(sql.size()), &m_stmt, nullptr) != SQLITE_OK) Fail();
 }
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_stmt); }
 
-void SqliteStatement::Fail() const {
-  throw SqliteError(sqlite3_errmsg(m_db), sqlite3_errcode(m_db) == SQLITE_NOMEM);
-}
+void SqliteStatement::Fail() const { throw SqliteError(sqlite3_errmsg(m_db), sqlite3_errcode(m_db) == SQLITE_NOMEM); }
 
 void SqliteStatement::Bind(int index, std::int64_t value) {
   if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK) Fail();
 }
 
 void SqliteStatement::Bind(int index, std::string_view text) {
-  if (sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
-      SQLITE_OK)
+  if (sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
     Fail();
 }
 

@@ -149,9 +149,9 @@ bool WriteDeclarantIds(CFilingEngine& engine, platform::CRegularFile& data, std:
     std::string id = IdOf(series, record, counter - declaration_id::kCounterShift);
     // An id equal to the previous declaration's is made again with another offset.
     if (id == FieldText(record, kDeclarantFields, record_fields::kPreviousId)) id = IdOf(series, record, counter);
-    writes.push_back({static_cast<std::int64_t>(records.Number() - 1) * static_cast<std::int64_t>(kRecordBytes) +
-                          kIdOffset,
-                      std::move(id)});
+    writes.push_back(
+        {static_cast<std::int64_t>(records.Number() - 1) * static_cast<std::int64_t>(kRecordBytes) + kIdOffset,
+         std::move(id)});
   }
   if (records.Failed() || records.Misframed()) {
     engine.ReportError(records.Failed() ? kDataReadFailed : kNotWholeRecords);

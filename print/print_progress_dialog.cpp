@@ -8,8 +8,7 @@
 
 #include "platform/qt_print/qt_text.h"
 
-CPrintProgressDlg::CPrintProgressDlg(QWidget* parent, bool* cancel)
-    : QDialog(parent), cancel_(cancel) {
+CPrintProgressDlg::CPrintProgressDlg(QWidget* parent, bool* cancel) : QDialog(parent), cancel_(cancel) {
   setModal(false);
   setWindowTitle("Imprimiendo");
   titleText_ = new QLabel("titulo documento", this);

@@ -49,13 +49,13 @@ class CPrintVw : public QWidget, public CFilingEngine, private CPrintJobHost {
   // directory.
   static constexpr std::string_view kCloneFile = kCloneFileName;
 
-  bool m_bOpenedFromGui = false;  // the data file came through the open dialog
-  platform::CTextReader m_fileCover;        // the cover file while it is read
+  bool m_bOpenedFromGui = false;      // the data file came through the open dialog
+  platform::CTextReader m_fileCover;  // the cover file while it is read
 
   // The interactive shell's filing.
-  int m_nCurRecord = 0;          // current navigation record (from 1) of the work file
-  int m_nRecordCount = 0;        // navigation records: the work file's lines
-  std::string m_strCloneFile;    // the record copy the cover sheets read
+  int m_nCurRecord = 0;        // current navigation record (from 1) of the work file
+  int m_nRecordCount = 0;      // navigation records: the work file's lines
+  std::string m_strCloneFile;  // the record copy the cover sheets read
 
  private:
   CDoc* m_pDocument;
@@ -65,10 +65,10 @@ class CPrintVw : public QWidget, public CFilingEngine, private CPrintJobHost {
  public:
   // What the view hands to the print job lives in the job, once; these are
   // its names on the view, where the roads and the cover check set them.
-  std::string& m_strCoverFile = m_job.m_strCoverFile;      // the "/A:" cover file, empty when none
-  std::string& m_strCoverData = m_job.m_strCoverData;      // the cover line as the last cover check read it
-  std::string& m_strExtraCopy = m_job.m_strExtraCopy;      // "S": print the additional copy
-  std::string& m_strPrinterName = m_job.m_strPrinterName;  // the "/I:" printer, empty for the default one
+  std::string& m_strCoverFile = m_job.m_strCoverFile;              // the "/A:" cover file, empty when none
+  std::string& m_strCoverData = m_job.m_strCoverData;              // the cover line as the last cover check read it
+  std::string& m_strExtraCopy = m_job.m_strExtraCopy;              // "S": print the additional copy
+  std::string& m_strPrinterName = m_job.m_strPrinterName;          // the "/I:" printer, empty for the default one
   std::string& m_strPresenterId = m_job.m_state.m_strPresenterId;  // the presenter's declaration id, made by the seal
   // Amounts in euros (else pesetas). Only the shell's open dialog offers
   // pesetas; the command-line road prints euros.

@@ -44,7 +44,9 @@ inline constexpr std::string_view kPromptLast = "\xDAltimo registro.\n\xDAltimo 
 
 // Messages.
 inline constexpr std::string_view kBadDate = "Fecha incorrecta";
-inline constexpr std::string_view kBadPostalCode = "C\xF3" "digo Postal err\xF3neo";
+inline constexpr std::string_view kBadPostalCode =
+    "C\xF3"
+    "digo Postal err\xF3neo";
 inline constexpr std::string_view kCannotStartPrint = "No puedo iniciar la impresi\xF3n del Documento";
 inline constexpr std::string_view kNoHelp = "La ayuda no est\xE1 disponible";
 // "%s" stands for the file's name.
@@ -69,11 +71,16 @@ inline constexpr std::string_view kFormTitle = "Datos del Presentador";
 inline constexpr std::string_view kLabelNif = "NIF";
 inline constexpr std::string_view kLabelName = "Apellidos y nombre o raz\xF3n social";
 inline constexpr std::string_view kLabelStreetType = "Sigla";
-inline constexpr std::string_view kLabelStreet = "V\xED" "a p\xFA" "blica";
+inline constexpr std::string_view kLabelStreet =
+    "V\xED"
+    "a p\xFA"
+    "blica";
 inline constexpr std::string_view kLabelNumber = "N\xFAmero";
 inline constexpr std::string_view kLabelMunicipality = "Municipio";
 inline constexpr std::string_view kLabelProvince = "Provincia";
-inline constexpr std::string_view kLabelPostalCode = "C\xF3" "d. Postal";
+inline constexpr std::string_view kLabelPostalCode =
+    "C\xF3"
+    "d. Postal";
 inline constexpr std::string_view kLabelDelegation = "Delegaci\xF3n";
 inline constexpr std::string_view kLabelAdministration = "Administraci\xF3n";
 inline constexpr std::string_view kLabelDate = "Fecha presentaci\xF3n";

@@ -15,6 +15,7 @@ pkgs+=(xvfb x11-utils)  # a display for printmod's interactive shell in tests: x
 pkgs+=(qt6-translations-l10n)  # Qt's own dialogs of printmod's shell (file, print) in Spanish
 pkgs+=(libx11-dev)  # the lock-key panes of printmod's status bar read the keyboard's indicators
 pkgs+=(libfontconfig-dev)  # printmod starts fontconfig itself, before Qt, with its complaints kept off standard error
+pkgs+=(clang-format)  # the style test holds every source to .clang-format
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done

@@ -16,9 +16,15 @@ using CaptionRow = FormDrawing::CaptionRow;
 constexpr CaptionRow kCaptions[] = {
     {"101", "Delegaci\xF3n", Side::kLeft},
     {"102", "Admon.", Side::kLeft},
-    {"103", "C\xF3" "digo", Side::kAbove},
+    {"103",
+     "C\xF3"
+     "digo",
+     Side::kAbove},
     {"113", "NIF", Side::kLeft},
-    {"114", "Tel\xE9" "fono", Side::kLeft},
+    {"114",
+     "Tel\xE9"
+     "fono",
+     Side::kLeft},
     {"115", "Ejercicio", Side::kLeft},
     {"116", "Declarante", Side::kLeft},
     {"118", "Declaraci\xF3n por pantalla", Side::kLeft},
@@ -27,7 +33,11 @@ constexpr CaptionRow kCaptions[] = {
     {"121", "Justificante", Side::kLeft},
     {"4", "NIF", Side::kAbove},
     {"5", "Apellidos y nombre o raz\xF3n social", Side::kAbove},
-    {"105", "V\xED" "a p\xFA" "blica", Side::kAbove},
+    {"105",
+     "V\xED"
+     "a p\xFA"
+     "blica",
+     Side::kAbove},
     {"106", "N\xFAmero", Side::kAbove},
     {"107", "Esc.", Side::kAbove},
     {"108", "Piso", Side::kAbove},

@@ -10,8 +10,8 @@ void FillFields(CFieldDefList& list, std::span<const FieldRow> rows) {
   list.RemoveAll();
   list.Reserve(rows.size());
   for (const FieldRow& r : rows)
-    list.AddFieldDef(r.first - 1, r.length, r.type, r.min, r.max, r.table, r.keyWidth, r.special, r.fixed,
-                     r.mandatory, r.value1, r.value2);
+    list.AddFieldDef(r.first - 1, r.length, r.type, r.min, r.max, r.table, r.keyWidth, r.special, r.fixed, r.mandatory,
+                     r.value1, r.value2);
 }
 
 void CPresenterCheck::DefineFields() {

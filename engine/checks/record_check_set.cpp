@@ -244,8 +244,9 @@ bool CRecordCheckSet::CheckSubkey(const CRecordCheck& checker, const FieldPlan& 
   return failed;
 }
 
-bool CRecordCheckSet::RunSteps(const CRecordCheck& checker, const StepList& list, std::uint64_t run, std::uint64_t failed,
-                               std::string_view record, const RecordHeader& header, std::uint64_t& passed) {
+bool CRecordCheckSet::RunSteps(const CRecordCheck& checker, const StepList& list, std::uint64_t run,
+                               std::uint64_t failed, std::string_view record, const RecordHeader& header,
+                               std::uint64_t& passed) {
   const char type = record[0];
   bool reported = failed != 0;
   passed = 0;

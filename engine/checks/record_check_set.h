@@ -136,9 +136,8 @@ class CRecordCheckSet {
   };
   // The plans of the setting, built on first use; never changed after.
   static const Plans& PlansFor(bool lenient);
-  static void Plan(TypePlan& plan, std::span<const FieldRow> rows, int mode, std::size_t nifFirst,
-                   std::size_t nifLast, std::size_t nameFirst, std::size_t nameLast, bool lenient,
-                   std::size_t& tableFields);
+  static void Plan(TypePlan& plan, std::span<const FieldRow> rows, int mode, std::size_t nifFirst, std::size_t nifLast,
+                   std::size_t nameFirst, std::size_t nameLast, bool lenient, std::size_t& tableFields);
 
   // The index in m_plans of the record's type, or -1.
   static int PlanIndex(std::string_view record);

@@ -16,12 +16,12 @@ class CRecordFormatScan {
 
   // The classes a column may admit, one bit each.
   enum ClassBit : std::uint8_t {
-    kDigit = 1,        // "0" to "9"
-    kBlank = 2,        // " "
-    kLetter = 4,       // the form's alphabetic set apart from the blank
-    kAlnumExtra = 8,   // what the alphanumeric set adds besides digits
-    kNegative = 16,    // "N"
-    kAnything = 128,   // every byte has it
+    kDigit = 1,       // "0" to "9"
+    kBlank = 2,       // " "
+    kLetter = 4,      // the form's alphabetic set apart from the blank
+    kAlnumExtra = 8,  // what the alphanumeric set adds besides digits
+    kNegative = 16,   // "N"
+    kAnything = 128,  // every byte has it
   };
 
   // Sets the classes from the field table. Fields whose format step the scan

@@ -59,11 +59,13 @@ struct NamedCheck {
 };
 
 // Tried in this order; a code that is none of them refuses every value.
+// clang-format off
 constexpr NamedCheck kNamedChecks[] = {
     {"F01", IsMonthNumberText}, {"F02", IsMonthNameText}, {"F03", IsMonthNameText},
     {"C01", IsAccount1},        {"C02", IsAccount2},      {"C03", IsAccountOfEither},
     {"X01", IsPersonName},      {"", Always},
 };
+// clang-format on
 
 // A numeric code names the tax-id classes it admits, one bit per class.
 // `classOf` gives the class of the value, which is read only when needed.

@@ -7,8 +7,8 @@
 namespace {
 
 struct NameTable {
-    const char* table;
-    std::size_t keyWidth;
+  const char* table;
+  std::size_t keyWidth;
 };
 
 constexpr NameTable kProvinces{"PROVIN", 2};
@@ -18,39 +18,38 @@ constexpr NameTable kStreetTypes{"SIGLAS", 2};
 
 // The line whose code equals the code's first keyWidth characters.
 const std::string* FindCode(const CCodeTables& tables, const NameTable& t, const std::string& code) {
-    return tables.FindLine(t.table, t.keyWidth, std::string_view(code).substr(0, t.keyWidth));
+  return tables.FindLine(t.table, t.keyWidth, std::string_view(code).substr(0, t.keyWidth));
 }
 
 // The name is the rest of the line after the code.
-bool LookupName(const CCodeTables& tables, const NameTable& t, const std::string& code,
-                std::string& name) {
-    const std::string* line = FindCode(tables, t, code);
-    if (line == nullptr) return false;
-    name = line->size() > t.keyWidth ? line->substr(t.keyWidth) : std::string();
-    return true;
+bool LookupName(const CCodeTables& tables, const NameTable& t, const std::string& code, std::string& name) {
+  const std::string* line = FindCode(tables, t, code);
+  if (line == nullptr) return false;
+  name = line->size() > t.keyWidth ? line->substr(t.keyWidth) : std::string();
+  return true;
 }
 
 }  // namespace
 
 bool LookupProvinceName(const CCodeTables& tables, const std::string& code, std::string& name) {
-    if (CCheckUtil::IsBlank(code)) return true;
-    name.clear();
-    if (code == "98") return false;
-    if (code == "00") {
-        name.assign(37, ' ');
-        return true;
-    }
-    return LookupName(tables, kProvinces, code, name);
+  if (CCheckUtil::IsBlank(code)) return true;
+  name.clear();
+  if (code == "98") return false;
+  if (code == "00") {
+    name.assign(37, ' ');
+    return true;
+  }
+  return LookupName(tables, kProvinces, code, name);
 }
 
 bool LookupAdminName(const CCodeTables& tables, const std::string& code, std::string& name) {
-    return LookupName(tables, kAdministrations, code, name);
+  return LookupName(tables, kAdministrations, code, name);
 }
 
 bool LookupDelegationName(const CCodeTables& tables, const std::string& code, std::string& name) {
-    return LookupName(tables, kDelegations, code, name);
+  return LookupName(tables, kDelegations, code, name);
 }
 
 bool IsKnownSigla(const CCodeTables& tables, const std::string& code) {
-    return CCheckUtil::IsBlank(code) || FindCode(tables, kStreetTypes, code) != nullptr;
+  return CCheckUtil::IsBlank(code) || FindCode(tables, kStreetTypes, code) != nullptr;
 }

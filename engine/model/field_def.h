@@ -25,14 +25,14 @@ class CFieldDef {
         m_strSpecial(special),
         m_strFixed(fixed) {}
 
-  int m_nStart;              // first column, counted from 0
-  int m_nLength;             // length in characters
-  char m_chType;             // type letter
-  char m_chValue1;           // the two characters a type "B" field may hold;
-  char m_chValue2;           //   blanks for other fields
-  bool m_bMandatory;         // must not be empty for its type
-  int m_nKeyWidth;           // leading columns of a table line compared
-  const char* m_strMin;      // range bounds, compared as text
+  int m_nStart;          // first column, counted from 0
+  int m_nLength;         // length in characters
+  char m_chType;         // type letter
+  char m_chValue1;       // the two characters a type "B" field may hold;
+  char m_chValue2;       //   blanks for other fields
+  bool m_bMandatory;     // must not be empty for its type
+  int m_nKeyWidth;       // leading columns of a table line compared
+  const char* m_strMin;  // range bounds, compared as text
   const char* m_strMax;
   const char* m_strTable;    // code table name, without ".TAB"
   const char* m_strSpecial;  // special-check code
@@ -44,8 +44,8 @@ class CFieldDefList {
  public:
   // Makes a descriptor of the arguments (in the descriptor's constructor
   // order) and appends it.
-  void AddFieldDef(int start, int length, char type, const char* min, const char* max, const char* table,
-                   int keyWidth, const char* special, const char* fixed, bool mandatory, char value1, char value2) {
+  void AddFieldDef(int start, int length, char type, const char* min, const char* max, const char* table, int keyWidth,
+                   const char* special, const char* fixed, bool mandatory, char value1, char value2) {
     m_defs.emplace_back(start, length, type, min, max, table, keyWidth, special, fixed, mandatory, value1, value2);
     m_columns.push_back({start, length});
   }

@@ -7,18 +7,18 @@
 #include <span>
 
 struct FieldRow {
-  int first;             // first column, counted from 1
-  int last;              // last column
+  int first;  // first column, counted from 1
+  int last;   // last column
   int length;
-  char type;             // type letter
+  char type;  // type letter
   bool mandatory;
-  const char* fixed;     // exact value the field must hold
-  const char* table;     // code table name, without ".TAB"
-  int keyWidth;          // leading columns of a table line compared
-  const char* special;   // special-check code
-  const char* min;       // range bounds, compared as text
+  const char* fixed;    // exact value the field must hold
+  const char* table;    // code table name, without ".TAB"
+  int keyWidth;         // leading columns of a table line compared
+  const char* special;  // special-check code
+  const char* min;      // range bounds, compared as text
   const char* max;
-  char value1;           // the two characters a type "B" field may hold
+  char value1;  // the two characters a type "B" field may hold
   char value2;
 };
 

@@ -84,7 +84,7 @@ struct CFilingEngine::SweepFindings {
   }};
   // The record pass: where it stopped holding its findings back.
   int recordsHeld = 0;
-  std::string heldDeclarantNif;  // of the last recipient checked while holding
+  std::string heldDeclarantNif;   // of the last recipient checked while holding
   std::int64_t resumeOffset = 0;  // -1 when it checked every record
   // What the run leaves in the engine when it stops before a pass that
   // would have changed it.

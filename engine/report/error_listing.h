@@ -70,9 +70,7 @@ class CListingEntryMemo {
     return static_cast<std::uint32_t>(key.size() + 1) | (inRecord ? 0x10u : 0u) |
            static_cast<std::uint32_t>(width << 5);
   }
-  static std::size_t SlotOf(std::uint64_t key, std::uint32_t shape) {
-    return HashedSlot(key ^ shape);
-  }
+  static std::size_t SlotOf(std::uint64_t key, std::uint32_t shape) { return HashedSlot(key ^ shape); }
 
   std::array<Slot, kHashedSlots> m_slots;
 };

@@ -13,11 +13,11 @@ enum ReportMode : int {
 };
 
 struct Finding {
-  int record;                      // the number of the record it was found in
-  int mode;                        // what it belongs to (ReportMode)
-  std::string_view key;            // cut at its first blank
-  std::string_view nif, name;      // the texts of the record's header
-  std::string_view declarantNif;   // a recipient header's declarant; empty otherwise
+  int record;                     // the number of the record it was found in
+  int mode;                       // what it belongs to (ReportMode)
+  std::string_view key;           // cut at its first blank
+  std::string_view nif, name;     // the texts of the record's header
+  std::string_view declarantNif;  // a recipient header's declarant; empty otherwise
 };
 
 class CFindingSink {

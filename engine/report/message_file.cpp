@@ -30,7 +30,7 @@ void CMessageFile::Load() {
     m_bLoaded = true;
     return;
   }
-  if (!file.Allocate(kReadBlock)) throw std::bad_alloc();  // not a missing file
+  if (!file.Allocate(kReadBlock)) throw std::bad_alloc();                               // not a missing file
   m_bytes.reserve(static_cast<std::size_t>(std::max<std::int64_t>(file.Length(), 0)));  // one copy, no regrowth
   for (std::string_view block; !(block = file.Read()).empty();) m_bytes.append(block);
   // A file that could not be read to its end counts as one that cannot be

@@ -16,7 +16,6 @@ namespace recipient_rules {
 
 namespace {
 
-
 constexpr char kNegative = 'N';
 constexpr char kPositive = ' ';
 

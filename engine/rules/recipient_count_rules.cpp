@@ -55,8 +55,8 @@ constexpr int kSecondBlock = 39;
 constexpr bool IsShiftedByTen(const CountRule& a, const CountRule& b) {
   auto shifted = [](int n, int m) { return n == 0 ? m == 0 : m == n + kBlockSize; };
   return shifted(a.finding.field, b.finding.field) && a.finding.code == b.finding.code &&
-         shifted(a.greater[0], b.greater[0]) && shifted(a.greater[1], b.greater[1]) &&
-         shifted(a.than[0], b.than[0]) && shifted(a.than[1], b.than[1]);
+         shifted(a.greater[0], b.greater[0]) && shifted(a.greater[1], b.greater[1]) && shifted(a.than[0], b.than[0]) &&
+         shifted(a.than[1], b.than[1]);
 }
 constexpr bool IsWithinBlock(const CountRule& r, int first) {
   for (int n : {r.greater[0], r.greater[1], r.than[0], r.than[1]})
@@ -65,7 +65,8 @@ constexpr bool IsWithinBlock(const CountRule& r, int first) {
 }
 static_assert([] {
   for (std::size_t i = 0; i < kCountRules29To38.size(); ++i)
-    if (!IsShiftedByTen(kCountRules29To38[i], kCountRules39To48[i]) || !IsWithinBlock(kCountRules29To38[i], kFirstBlock))
+    if (!IsShiftedByTen(kCountRules29To38[i], kCountRules39To48[i]) ||
+        !IsWithinBlock(kCountRules29To38[i], kFirstBlock))
       return false;
   return true;
 }());

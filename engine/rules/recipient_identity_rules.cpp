@@ -12,7 +12,6 @@ namespace recipient_rules {
 
 namespace {
 
-
 // A second tax id is only for recipients born in this year or later.
 constexpr std::int64_t kFirstMinorBirthYear = 1987;
 // Legal entities whose ids begin with this letter are non-resident.
@@ -100,8 +99,8 @@ void CheckKeyFields(CRuleFields& check, KeyList& keys) {
 
 }  // namespace
 
-const RuleGroup kFields05To07{CheckFields05To07, Reads({kDeclarantNif, kNif, kRepresentativeNif, kName, kKeyLetter,
-                                                        kSubkey, kBirthYear})};
+const RuleGroup kFields05To07{CheckFields05To07,
+                              Reads({kDeclarantNif, kNif, kRepresentativeNif, kName, kKeyLetter, kSubkey, kBirthYear})};
 const RuleGroup kSubkeyRules{CheckSubkey, Reads({kKeyLetter, kSubkey})};
 // The matrix's tests read the declarant's tax id and fields past the subkey.
 const RuleGroup kKeyMatrix{CheckKeyFields,

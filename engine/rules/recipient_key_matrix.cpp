@@ -50,7 +50,8 @@ const std::array<KeyMatrixRow, 13> kKeyMatrix = {{
 // clang-format on
 
 const KeyRuleDef& DefinitionOf(KeyRule rule) {
-  const auto def = std::find_if(kKeyRules.begin(), kKeyRules.end(), [rule](const KeyRuleDef& d) { return d.rule == rule; });
+  const auto def =
+      std::find_if(kKeyRules.begin(), kKeyRules.end(), [rule](const KeyRuleDef& d) { return d.rule == rule; });
   return def != kKeyRules.end() ? *def : kKeyRules.back();
 }
 

@@ -61,14 +61,14 @@ SignedAmountField ReadSignedAmount(std::string_view field);
 
 // What several rules read of the record, read once before they run.
 struct Readings {
-  char keyLetter;        // KeyLetter
-  std::int64_t subkey;   // SubkeyNumber
-  bool personalData;     // recipient_keys::TakesPersonalData of the two
-  SignedAmountField money, kind;  // fields 11 and 13
-  bool moneyZeros, kindZeros;     // their digits are zeros
-  std::int64_t moneyValue, kindValue;  // their signed values
+  char keyLetter;                                     // KeyLetter
+  std::int64_t subkey;                                // SubkeyNumber
+  bool personalData;                                  // recipient_keys::TakesPersonalData of the two
+  SignedAmountField money, kind;                      // fields 11 and 13
+  bool moneyZeros, kindZeros;                         // their digits are zeros
+  std::int64_t moneyValue, kindValue;                 // their signed values
   std::int64_t withholding, paidOnAccount, passedOn;  // fields 12, 14 and 15
-  std::int64_t filingYear;  // the host's
+  std::int64_t filingYear;                            // the host's
 };
 Readings ReadRecipient(const CRecipientCheck& check);
 

@@ -6,7 +6,7 @@
 // Results of the two checks.
 namespace bank_account {
 inline constexpr int kValid = 0;
-inline constexpr int kFirstDigitWrong = 1;   // the second digit is then not tested
+inline constexpr int kFirstDigitWrong = 1;  // the second digit is then not tested
 inline constexpr int kSecondDigitWrong = 2;
 }  // namespace bank_account
 

@@ -29,13 +29,12 @@ constexpr ByteSet kBlank{" "};
 constexpr ByteSet kZero{"0"};
 constexpr ByteSet kZeroOrBlank{"0 "};
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JUNIO",
-    "JULIO", "AGOSTO", "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"ENERO",      "FEBRERO", "MARZO",     "ABRIL",
+                                                          "MAYO",       "JUNIO",   "JULIO",     "AGOSTO",
+                                                          "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
 
 // Shortest name that can pass: three characters.
 constexpr std::size_t kMinNameLength = 3;
-
 
 }  // namespace
 
@@ -54,7 +53,6 @@ bool CCheckUtil::IsZerosOrBlanks(std::string_view text) { return kZeroOrBlank.Co
 bool CCheckUtil::IsZeroAmount(std::string_view text) {
   return !text.empty() && (text[0] == '0' || text[0] == 'N') && IsZeros(text.substr(1));
 }
-
 
 bool CCheckUtil::IsAlphaSet(std::string_view text) {
   // Words of capitals and blanks, as most names are made of, pass at once;

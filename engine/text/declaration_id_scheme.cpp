@@ -11,9 +11,7 @@ std::int32_t Remainder(std::string_view digits) {
   return r;
 }
 
-std::int32_t CheckValue(std::int32_t remainder) {
-  return remainder == 0 ? 0 : kCheckDigitModulus - remainder;
-}
+std::int32_t CheckValue(std::int32_t remainder) { return remainder == 0 ? 0 : kCheckDigitModulus - remainder; }
 
 char CheckDigit(std::int32_t remainder) { return std::to_string(CheckValue(remainder))[0]; }
 

@@ -65,9 +65,7 @@ int CifControlValue(std::string_view id) {
   return (10 - sum % 10) % 10;
 }
 
-char CifControlLetter(int value) {
-  return value == 0 ? 'J' : kCifControlLetters[static_cast<std::size_t>(value - 1)];
-}
+char CifControlLetter(int value) { return value == 0 ? 'J' : kCifControlLetters[static_cast<std::size_t>(value - 1)]; }
 
 NifClass ClassifyDigitsOnly(std::string_view id) {
   if (id[0] != '0') return nif::kDigitsNoLeadingZero;
@@ -105,8 +103,7 @@ NifClass ClassifyTwoLetters(std::string_view id, std::size_t firstPos, std::size
     if (prefix < 1 || prefix > 56) return nif::kBadLetters;
     return second == DniLetterOf(NumberAt(id, 1, 8)) ? nif::kKlm : nif::kBadDniLetter;
   }
-  if (id[0] == 'X' && dniLetterLast)
-    return second == DniLetterOf(NumberAt(id, 1, 8)) ? nif::kNie : nif::kBadDniLetter;
+  if (id[0] == 'X' && dniLetterLast) return second == DniLetterOf(NumberAt(id, 1, 8)) ? nif::kNie : nif::kBadDniLetter;
   return nif::kBadLetters;
 }
 

@@ -43,7 +43,9 @@ constexpr std::int64_t FieldNumber(std::string_view field) {
     if (EightDigits(first) && EightDigits(last)) {
       constexpr std::int64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
       const std::size_t rest = field.size() - 8;
-      const std::uint64_t seen = rest == 0 ? ~std::uint64_t{0} : rest == 8 ? 0 : (std::uint64_t{1} << (8 * (8 - rest))) - 1;
+      const std::uint64_t seen = rest == 0   ? ~std::uint64_t{0}
+                                 : rest == 8 ? 0
+                                             : (std::uint64_t{1} << (8 * (8 - rest))) - 1;
       last = (last & ~seen) | (0x3030303030303030ull & seen);
       return static_cast<std::int64_t>(EightDigitsValue(first)) * kPowers[rest] +
              static_cast<std::int64_t>(EightDigitsValue(last));

@@ -40,12 +40,18 @@ long long MulDivRound(long long a, long long b, long long c) {
 // Fixed map modes: logical units per inch; y grows upward.
 int UnitsPerInch(int mode) {
   switch (mode) {
-    case MM_LOMETRIC: return 254;
-    case MM_HIMETRIC: return 2540;
-    case MM_LOENGLISH: return 100;
-    case MM_HIENGLISH: return 1000;
-    case MM_TWIPS: return 1440;
-    default: return 0;
+    case MM_LOMETRIC:
+      return 254;
+    case MM_HIMETRIC:
+      return 2540;
+    case MM_LOENGLISH:
+      return 100;
+    case MM_HIENGLISH:
+      return 1000;
+    case MM_TWIPS:
+      return 1440;
+    default:
+      return 0;
   }
 }
 
@@ -286,16 +292,27 @@ bool DeviceContext::TextOut(int x, int y, std::string_view text) {
   Point d = ToDevice(reference);
   // The device's y axis grows downward whatever the mapping.
   switch (align & TA_BASELINE) {
-    case TA_BASELINE: break;
-    case TA_BOTTOM: d.y -= m.descent; break;
-    default: d.y += m.ascent; break;  // TA_TOP
+    case TA_BASELINE:
+      break;
+    case TA_BOTTOM:
+      d.y -= m.descent;
+      break;
+    default:
+      d.y += m.ascent;
+      break;  // TA_TOP
   }
   const bool xFlipped = (state_.viewportExt.cx < 0) != (state_.windowExt.cx < 0);
   int left = d.x;
   switch (align & TA_CENTER) {
-    case TA_CENTER: left = d.x - width / 2; break;
-    case TA_RIGHT: left = xFlipped ? d.x : d.x - width; break;
-    default: left = xFlipped ? d.x - width : d.x; break;
+    case TA_CENTER:
+      left = d.x - width / 2;
+      break;
+    case TA_RIGHT:
+      left = xFlipped ? d.x : d.x - width;
+      break;
+    default:
+      left = xFlipped ? d.x - width : d.x;
+      break;
   }
   if (state_.bkMode == OPAQUE && !text.empty())
     PaintFill({left, d.y - m.ascent, left + width, d.y + m.descent}, state_.bkColor);
@@ -303,9 +320,14 @@ bool DeviceContext::TextOut(int x, int y, std::string_view text) {
   if (updateCp) {
     const int advance = UnscaleX(width) * (xFlipped ? -1 : 1);
     switch (align & TA_CENTER) {
-      case TA_CENTER: break;
-      case TA_RIGHT: state_.position.x = Clamp(static_cast<long long>(state_.position.x) - advance); break;
-      default: state_.position.x = Clamp(static_cast<long long>(state_.position.x) + advance); break;
+      case TA_CENTER:
+        break;
+      case TA_RIGHT:
+        state_.position.x = Clamp(static_cast<long long>(state_.position.x) - advance);
+        break;
+      default:
+        state_.position.x = Clamp(static_cast<long long>(state_.position.x) + advance);
+        break;
     }
   }
   return true;
@@ -391,14 +413,18 @@ int DeviceContext::DrawText(std::string_view text, Rect* rect, unsigned format) 
 
   int top = box.top;
   const bool single = (format & DT_SINGLELINE) != 0;
-  if (single && (format & DT_VCENTER)) top = box.top + (box.Height() - textHeight) / 2;
-  else if (single && (format & DT_BOTTOM)) top = box.bottom - textHeight;
+  if (single && (format & DT_VCENTER))
+    top = box.top + (box.Height() - textHeight) / 2;
+  else if (single && (format & DT_BOTTOM))
+    top = box.bottom - textHeight;
 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int width = ClampDevice(MeasureText(lines[i], font));
     int left = box.left;
-    if (format & DT_CENTER) left = box.left + (boxWidth - width) / 2;
-    else if (format & DT_RIGHT) left = box.right - width;
+    if (format & DT_CENTER)
+      left = box.left + (boxWidth - width) / 2;
+    else if (format & DT_RIGHT)
+      left = box.right - width;
     const int lineTop = ClampDevice(top + static_cast<long long>(lineHeight) * static_cast<long long>(i));
     if (lines[i].empty()) continue;
     if (state_.bkMode == OPAQUE) PaintFill({left, lineTop, left + width, lineTop + lineHeight}, state_.bkColor);
@@ -448,9 +474,14 @@ bool DeviceContext::PatBlt(int x, int y, int width, int height, std::uint32_t ro
       if (state_.brush.style == BS_NULL) return true;
       color = state_.brush.color;
       break;
-    case BLACKNESS: color = kBlack; break;
-    case WHITENESS: color = kWhite; break;
-    default: return false;
+    case BLACKNESS:
+      color = kBlack;
+      break;
+    case WHITENESS:
+      color = kWhite;
+      break;
+    default:
+      return false;
   }
   Rect d{x, y, Clamp(static_cast<long long>(x) + width), Clamp(static_cast<long long>(y) + height)};
   LPtoDP(&d);

@@ -173,8 +173,7 @@ class DeviceContext {
   // Defaults draw nothing. Rectangles are normalised (left <= right,
   // top <= bottom); right and bottom lie outside the area.
   virtual void PaintPolyline(const std::vector<Point>& points, const LogPen& pen, int penWidthPx);
-  virtual void PaintPolygon(const std::vector<Point>& points, const LogPen& pen, int penWidthPx,
-                            const LogBrush& brush);
+  virtual void PaintPolygon(const std::vector<Point>& points, const LogPen& pen, int penWidthPx, const LogBrush& brush);
   virtual void PaintRectangle(const Rect& rect, const LogPen& pen, int penWidthPx, const LogBrush& brush);
   virtual void PaintFill(const Rect& rect, ColorRef color);
   // One line of text, its left end on the baseline at `origin`.

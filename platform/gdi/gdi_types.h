@@ -117,10 +117,10 @@ enum RasterOp : std::uint32_t {
 
 // Device capabilities (GetDeviceCaps indexes).
 enum DeviceCap : int {
-  HORZSIZE = 4,   // printable width in millimetres
-  VERTSIZE = 6,   // printable height in millimetres
-  HORZRES = 8,    // printable width in device pixels
-  VERTRES = 10,   // printable height in device pixels
+  HORZSIZE = 4,  // printable width in millimetres
+  VERTSIZE = 6,  // printable height in millimetres
+  HORZRES = 8,   // printable width in device pixels
+  VERTRES = 10,  // printable height in device pixels
   LOGPIXELSX = 88,
   LOGPIXELSY = 90,
   PHYSICALWIDTH = 110,

@@ -15,11 +15,16 @@ std::uint32_t DWord(std::span<const std::uint8_t> b, std::size_t at) {
 }  // namespace
 
 std::uint16_t PlaceableChecksum(const PlaceableHeader& h) {
-  const std::uint16_t words[10] = {
-      static_cast<std::uint16_t>(kPlaceableKey & 0xFFFF), static_cast<std::uint16_t>(kPlaceableKey >> 16), 0,
-      static_cast<std::uint16_t>(h.left),  static_cast<std::uint16_t>(h.top),
-      static_cast<std::uint16_t>(h.right), static_cast<std::uint16_t>(h.bottom),
-      h.unitsPerInch, 0, 0};
+  const std::uint16_t words[10] = {static_cast<std::uint16_t>(kPlaceableKey & 0xFFFF),
+                                   static_cast<std::uint16_t>(kPlaceableKey >> 16),
+                                   0,
+                                   static_cast<std::uint16_t>(h.left),
+                                   static_cast<std::uint16_t>(h.top),
+                                   static_cast<std::uint16_t>(h.right),
+                                   static_cast<std::uint16_t>(h.bottom),
+                                   h.unitsPerInch,
+                                   0,
+                                   0};
   std::uint16_t sum = 0;
   for (std::uint16_t w : words) sum ^= w;
   return sum;

@@ -66,17 +66,24 @@ class Player {
         if (dc_.SaveDC() == 0) return false;
         ++saves_;
         return true;
-      case META_RESTOREDC: return RestoreDC(p);
-      case META_SETBKMODE: return p.Has(1) && (dc_.SetBkMode(p.S(0)), true);
+      case META_RESTOREDC:
+        return RestoreDC(p);
+      case META_SETBKMODE:
+        return p.Has(1) && (dc_.SetBkMode(p.S(0)), true);
       case META_SETMAPMODE:
         if (!p.Has(1)) return false;
         if (!intoRect_) dc_.SetMapMode(p.S(0));
         return true;
-      case META_SETTEXTALIGN: return p.Has(1) && (dc_.SetTextAlign(p.U(0)), true);
-      case META_SETTEXTCOLOR: return p.Has(2) && (dc_.SetTextColor(p.Color(0)), true);
-      case META_SETBKCOLOR: return p.Has(2) && (dc_.SetBkColor(p.Color(0)), true);
-      case META_SETWINDOWORG: return p.Has(2) && dc_.SetWindowOrg(p.S(1), p.S(0));
-      case META_SETWINDOWEXT: return p.Has(2) && dc_.SetWindowExt(p.S(1), p.S(0));
+      case META_SETTEXTALIGN:
+        return p.Has(1) && (dc_.SetTextAlign(p.U(0)), true);
+      case META_SETTEXTCOLOR:
+        return p.Has(2) && (dc_.SetTextColor(p.Color(0)), true);
+      case META_SETBKCOLOR:
+        return p.Has(2) && (dc_.SetBkColor(p.Color(0)), true);
+      case META_SETWINDOWORG:
+        return p.Has(2) && dc_.SetWindowOrg(p.S(1), p.S(0));
+      case META_SETWINDOWEXT:
+        return p.Has(2) && dc_.SetWindowExt(p.S(1), p.S(0));
       case META_OFFSETWINDOWORG: {
         if (!p.Has(2)) return false;
         const Point o = dc_.GetWindowOrg();
@@ -107,9 +114,12 @@ class Player {
         return dc_.SetViewportExt(static_cast<int>(static_cast<long long>(e.cx) * p.S(3) / p.S(2)),
                                   static_cast<int>(static_cast<long long>(e.cy) * p.S(1) / p.S(0)));
       }
-      case META_MOVETO: return p.Has(2) && (dc_.MoveTo(p.S(1), p.S(0)), true);
-      case META_LINETO: return p.Has(2) && dc_.LineTo(p.S(1), p.S(0));
-      case META_RECTANGLE: return p.Has(4) && dc_.Rectangle(p.S(3), p.S(2), p.S(1), p.S(0));
+      case META_MOVETO:
+        return p.Has(2) && (dc_.MoveTo(p.S(1), p.S(0)), true);
+      case META_LINETO:
+        return p.Has(2) && dc_.LineTo(p.S(1), p.S(0));
+      case META_RECTANGLE:
+        return p.Has(4) && dc_.Rectangle(p.S(3), p.S(2), p.S(1), p.S(0));
       case META_PATBLT:
         // Raster operations this layer does not draw are skipped, not refused.
         return p.Has(6) && (dc_.PatBlt(p.S(5), p.S(4), p.S(3), p.S(2), p.U32(0)), true);
@@ -120,7 +130,8 @@ class Player {
         if (!p.Has(1 + textWords + 2)) return false;
         return dc_.TextOut(p.S(1 + textWords + 1), p.S(1 + textWords), p.Text(1, count));
       }
-      case META_EXTTEXTOUT: return ExtTextOut(p);
+      case META_EXTTEXTOUT:
+        return ExtTextOut(p);
       case META_POLYLINE:
       case META_POLYGON: {
         std::vector<Point> points;
@@ -129,7 +140,8 @@ class Player {
         return function == META_POLYLINE ? dc_.Polyline(points.data(), static_cast<int>(points.size()))
                                          : dc_.Polygon(points.data(), static_cast<int>(points.size()));
       }
-      case META_POLYPOLYGON: return PolyPolygon(p);
+      case META_POLYPOLYGON:
+        return PolyPolygon(p);
       case META_CREATEPENINDIRECT: {
         if (!p.Has(5)) return false;
         Object o;
@@ -144,7 +156,8 @@ class Player {
         o.brush = {p.S(0), p.Color(1), p.S(3)};
         return Add(o);
       }
-      case META_CREATEFONTINDIRECT: return CreateFont(p);
+      case META_CREATEFONTINDIRECT:
+        return CreateFont(p);
       case META_CREATEPALETTE:
       case META_CREATEPATTERNBRUSH:
       case META_DIBCREATEPATTERNBRUSH:
@@ -157,11 +170,19 @@ class Player {
         if (!p.Has(1) || p.U(0) >= objects_.size()) return false;
         const Object& o = objects_[p.U(0)];
         switch (o.kind) {
-          case Object::kFree: return false;
-          case Object::kPen: dc_.SelectPen(o.pen); break;
-          case Object::kBrush: dc_.SelectBrush(o.brush); break;
-          case Object::kFont: dc_.SelectFont(o.font); break;
-          case Object::kOther: break;
+          case Object::kFree:
+            return false;
+          case Object::kPen:
+            dc_.SelectPen(o.pen);
+            break;
+          case Object::kBrush:
+            dc_.SelectBrush(o.brush);
+            break;
+          case Object::kFont:
+            dc_.SelectFont(o.font);
+            break;
+          case Object::kOther:
+            break;
         }
         return true;
       }
@@ -169,7 +190,8 @@ class Player {
         if (!p.Has(1) || p.U(0) >= objects_.size() || objects_[p.U(0)].kind == Object::kFree) return false;
         objects_[p.U(0)] = Object{};
         return true;
-      default: return true;  // a record this player does not draw
+      default:
+        return true;  // a record this player does not draw
     }
   }
 

@@ -72,12 +72,16 @@ int MetafileWriter::CreateBrush(const LogBrush& brush) {
 }
 
 int MetafileWriter::CreateFont(const LogFont& f) {
-  auto bytes = [](int a, int b) {
-    return static_cast<std::uint16_t>((a & 0xFF) | ((b & 0xFF) << 8));
-  };
-  std::vector<std::uint16_t> p = {W(f.height), W(f.width), W(f.escapement), W(f.orientation), W(f.weight),
-                                  bytes(f.italic, f.underline), bytes(f.strikeOut, f.charSet),
-                                  bytes(f.outPrecision, f.clipPrecision), bytes(f.quality, f.pitchAndFamily)};
+  auto bytes = [](int a, int b) { return static_cast<std::uint16_t>((a & 0xFF) | ((b & 0xFF) << 8)); };
+  std::vector<std::uint16_t> p = {W(f.height),
+                                  W(f.width),
+                                  W(f.escapement),
+                                  W(f.orientation),
+                                  W(f.weight),
+                                  bytes(f.italic, f.underline),
+                                  bytes(f.strikeOut, f.charSet),
+                                  bytes(f.outPrecision, f.clipPrecision),
+                                  bytes(f.quality, f.pitchAndFamily)};
   std::string face = f.faceName.substr(0, 31);
   face.push_back('\0');
   AppendText(&p, face);

@@ -21,17 +21,28 @@ RecordingDC::RecordingDC(const DeviceCaps& caps) : caps_(caps) {}
 
 int RecordingDC::GetDeviceCaps(int index) const {
   switch (index) {
-    case HORZRES: return caps_.horzRes;
-    case VERTRES: return caps_.vertRes;
-    case LOGPIXELSX: return caps_.logPixelsX;
-    case LOGPIXELSY: return caps_.logPixelsY;
-    case PHYSICALWIDTH: return caps_.physicalWidth;
-    case PHYSICALHEIGHT: return caps_.physicalHeight;
-    case PHYSICALOFFSETX: return caps_.physicalOffsetX;
-    case PHYSICALOFFSETY: return caps_.physicalOffsetY;
-    case HORZSIZE: return caps_.logPixelsX > 0 ? static_cast<int>(std::lround(caps_.horzRes * 25.4 / caps_.logPixelsX)) : 0;
-    case VERTSIZE: return caps_.logPixelsY > 0 ? static_cast<int>(std::lround(caps_.vertRes * 25.4 / caps_.logPixelsY)) : 0;
-    default: return 0;
+    case HORZRES:
+      return caps_.horzRes;
+    case VERTRES:
+      return caps_.vertRes;
+    case LOGPIXELSX:
+      return caps_.logPixelsX;
+    case LOGPIXELSY:
+      return caps_.logPixelsY;
+    case PHYSICALWIDTH:
+      return caps_.physicalWidth;
+    case PHYSICALHEIGHT:
+      return caps_.physicalHeight;
+    case PHYSICALOFFSETX:
+      return caps_.physicalOffsetX;
+    case PHYSICALOFFSETY:
+      return caps_.physicalOffsetY;
+    case HORZSIZE:
+      return caps_.logPixelsX > 0 ? static_cast<int>(std::lround(caps_.horzRes * 25.4 / caps_.logPixelsX)) : 0;
+    case VERTSIZE:
+      return caps_.logPixelsY > 0 ? static_cast<int>(std::lround(caps_.vertRes * 25.4 / caps_.logPixelsY)) : 0;
+    default:
+      return 0;
   }
 }
 
@@ -246,7 +257,9 @@ bool RecordingDC::Polygon(const Point* points, int count) {
 bool RecordingDC::PatBlt(int x, int y, int width, int height, std::uint32_t rop) {
   const long long right = static_cast<long long>(x) + width;
   const long long bottom = static_cast<long long>(y) + height;
-  auto fit = [](long long v) { return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())); };
+  auto fit = [](long long v) {
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  };
   RecordedCall& c = AddRect(CallKind::PatBlt, {x, y, fit(right), fit(bottom)});
   c.flags = rop;
   const bool r = DeviceContext::PatBlt(x, y, width, height, rop);

@@ -22,35 +22,60 @@ namespace platform::gdi {
 
 enum class CallKind {
   // state
-  SetMapMode, SetWindowOrg, SetWindowExt, SetViewportOrg, SetViewportExt,
-  SaveDC, RestoreDC, SelectFont, SelectPen, SelectBrush,
-  SetTextColor, SetBkColor, SetBkMode, SetTextAlign, MoveTo,
+  SetMapMode,
+  SetWindowOrg,
+  SetWindowExt,
+  SetViewportOrg,
+  SetViewportExt,
+  SaveDC,
+  RestoreDC,
+  SelectFont,
+  SelectPen,
+  SelectBrush,
+  SetTextColor,
+  SetBkColor,
+  SetBkMode,
+  SetTextAlign,
+  MoveTo,
   // drawing
-  TextOut, ExtTextOut, DrawText, LineTo, Rectangle, Polyline, Polygon, PatBlt, FillRect,
+  TextOut,
+  ExtTextOut,
+  DrawText,
+  LineTo,
+  Rectangle,
+  Polyline,
+  Polygon,
+  PatBlt,
+  FillRect,
   // each line of text as placed on the device (after TextOut, ExtTextOut
   // or DrawText): `devicePoint` is its left end on the baseline
   TextLine,
-  PlayMetafile, PlayMetafileInRect,
+  PlayMetafile,
+  PlayMetafileInRect,
   // document
-  StartDoc, StartPage, EndPage, EndDoc, AbortDoc,
+  StartDoc,
+  StartPage,
+  EndPage,
+  EndDoc,
+  AbortDoc,
 };
 
 struct RecordedCall {
   CallKind kind{};
-  int page = 0;             // pages started before the call (0: before the first)
-  bool inMetafile = false;  // made while a metafile was playing
-  std::string text;         // text drawn; the document name for StartDoc
-  Rect rect;                // logical: the box of DrawText/Rectangle/FillRect/PatBlt
-                            // (x, y, x + w, y + h), the ExtTextOut rectangle
-  Rect deviceRect;          // rect mapped to device pixels
-  Point point;              // logical: x, y of TextOut/ExtTextOut/MoveTo/LineTo/Set*Org,
-                            // cx, cy of Set*Ext
-  Point devicePoint;        // point mapped to device pixels; for TextLine the baseline start
+  int page = 0;               // pages started before the call (0: before the first)
+  bool inMetafile = false;    // made while a metafile was playing
+  std::string text;           // text drawn; the document name for StartDoc
+  Rect rect;                  // logical: the box of DrawText/Rectangle/FillRect/PatBlt
+                              // (x, y, x + w, y + h), the ExtTextOut rectangle
+  Rect deviceRect;            // rect mapped to device pixels
+  Point point;                // logical: x, y of TextOut/ExtTextOut/MoveTo/LineTo/Set*Org,
+                              // cx, cy of Set*Ext
+  Point devicePoint;          // point mapped to device pixels; for TextLine the baseline start
   std::vector<Point> points;  // Polyline, Polygon (logical)
-  unsigned flags = 0;       // DT_ format, ETO_ options, TA_ alignment, raster operation
-  int value = 0;            // map mode, bk mode, colour, RestoreDC level, byte count
-  int result = 0;           // what the call answered (bool as 0/1)
-  LogFont font;             // selected when the call was made (the new one for SelectFont)
+  unsigned flags = 0;         // DT_ format, ETO_ options, TA_ alignment, raster operation
+  int value = 0;              // map mode, bk mode, colour, RestoreDC level, byte count
+  int result = 0;             // what the call answered (bool as 0/1)
+  LogFont font;               // selected when the call was made (the new one for SelectFont)
   DeviceFont deviceFont;
   LogPen pen;
   LogBrush brush;

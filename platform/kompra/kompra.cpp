@@ -23,8 +23,8 @@ constexpr uLong kLargestResult = 32767;
 }  // namespace platform
 
 // The export stays global: the loader finds it by its C name.
-extern "C" __attribute__((visibility("default"))) int Comprimir(const char* tag, const char* input, char* output,
-                                                                 int, int, int) {
+extern "C" __attribute__((visibility("default"))) int Comprimir(const char* tag, const char* input, char* output, int,
+                                                                int, int) {
   if (tag == nullptr || input == nullptr || output == nullptr) return -1;
   const uLong length = std::strlen(input);
   const uLong capacity = std::strlen(output);

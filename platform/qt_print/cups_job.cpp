@@ -8,7 +8,9 @@ namespace platform::qt_print {
 
 namespace {
 
-bool IppOk(ipp_status_t status) { return status <= IPP_STATUS_OK_CONFLICTING && cupsLastError() <= IPP_STATUS_OK_CONFLICTING; }
+bool IppOk(ipp_status_t status) {
+  return status <= IPP_STATUS_OK_CONFLICTING && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+}
 
 // Streams the file into the started document.
 bool WriteDocument(int fd) {
@@ -21,8 +23,8 @@ bool SubmitTo(cups_dest_t* dest, cups_dinfo_t* info, int fd, const std::string& 
   int job = 0;
   if (!IppOk(cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest, info, &job, title.c_str(), 0, nullptr)) || job <= 0)
     return false;
-  bool accepted = cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest, info, job, title.c_str(), CUPS_FORMAT_PDF, 0,
-                                        nullptr, 1) == HTTP_STATUS_CONTINUE;
+  bool accepted = cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest, info, job, title.c_str(), CUPS_FORMAT_PDF, 0, nullptr,
+                                        1) == HTTP_STATUS_CONTINUE;
   if (accepted) accepted = WriteDocument(fd);
   // The document is finished in any case, so that the connection is free
   // for the cancel.

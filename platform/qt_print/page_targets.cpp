@@ -9,8 +9,7 @@
 namespace platform::qt_print {
 
 QPageLayout PrintPageLayout() {
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                     QPageLayout::Point);
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
 }
 
 bool PrinterTarget::Open(const QString& docName) {

@@ -17,12 +17,18 @@ QColor ToQColor(gdi::ColorRef c) { return QColor(gdi::RedOf(c), gdi::GreenOf(c),
 
 Qt::PenStyle ToQtPenStyle(int style) {
   switch (style) {
-    case gdi::PS_DASH: return Qt::DashLine;
-    case gdi::PS_DOT: return Qt::DotLine;
-    case gdi::PS_DASHDOT: return Qt::DashDotLine;
-    case gdi::PS_DASHDOTDOT: return Qt::DashDotDotLine;
-    case gdi::PS_NULL: return Qt::NoPen;
-    default: return Qt::SolidLine;
+    case gdi::PS_DASH:
+      return Qt::DashLine;
+    case gdi::PS_DOT:
+      return Qt::DotLine;
+    case gdi::PS_DASHDOT:
+      return Qt::DashDotLine;
+    case gdi::PS_DASHDOTDOT:
+      return Qt::DashDotDotLine;
+    case gdi::PS_NULL:
+      return Qt::NoPen;
+    default:
+      return Qt::SolidLine;
   }
 }
 
@@ -61,17 +67,28 @@ int QtPrintDC::GetDeviceCaps(int index) const {
   const QRect paper = layout.fullRectPixels(dpi);
   const QRect page = layout.paintRectPixels(dpi);
   switch (index) {
-    case gdi::HORZRES: return device.width();
-    case gdi::VERTRES: return device.height();
-    case gdi::LOGPIXELSX: return device.logicalDpiX();
-    case gdi::LOGPIXELSY: return device.logicalDpiY();
-    case gdi::HORZSIZE: return device.widthMM();
-    case gdi::VERTSIZE: return device.heightMM();
-    case gdi::PHYSICALWIDTH: return paper.width();
-    case gdi::PHYSICALHEIGHT: return paper.height();
-    case gdi::PHYSICALOFFSETX: return page.left() - paper.left();
-    case gdi::PHYSICALOFFSETY: return page.top() - paper.top();
-    default: return 0;
+    case gdi::HORZRES:
+      return device.width();
+    case gdi::VERTRES:
+      return device.height();
+    case gdi::LOGPIXELSX:
+      return device.logicalDpiX();
+    case gdi::LOGPIXELSY:
+      return device.logicalDpiY();
+    case gdi::HORZSIZE:
+      return device.widthMM();
+    case gdi::VERTSIZE:
+      return device.heightMM();
+    case gdi::PHYSICALWIDTH:
+      return paper.width();
+    case gdi::PHYSICALHEIGHT:
+      return paper.height();
+    case gdi::PHYSICALOFFSETX:
+      return page.left() - paper.left();
+    case gdi::PHYSICALOFFSETY:
+      return page.top() - paper.top();
+    default:
+      return 0;
   }
 }
 
@@ -159,8 +176,7 @@ void QtPrintDC::PaintPolygon(const std::vector<gdi::Point>& points, const gdi::L
 // The brush fills the rectangle exactly (right and bottom excluded); the
 // outline is pen-wide bands just inside its edges, so boxes and bars land on
 // whole device pixels.
-void QtPrintDC::PaintRectangle(const gdi::Rect& r, const gdi::LogPen& pen, int penWidthPx,
-                               const gdi::LogBrush& brush) {
+void QtPrintDC::PaintRectangle(const gdi::Rect& r, const gdi::LogPen& pen, int penWidthPx, const gdi::LogBrush& brush) {
   if (brush.style != gdi::BS_NULL) PaintFill(r, brush.color);
   if (pen.style == gdi::PS_NULL) return;
   const int w = std::max(1, penWidthPx);
@@ -178,8 +194,7 @@ void QtPrintDC::PaintFill(const gdi::Rect& r, gdi::ColorRef color) {
   painter->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), QBrush(ToQColor(color)));
 }
 
-void QtPrintDC::PaintText(gdi::Point origin, std::string_view text, const gdi::DeviceFont& font,
-                          gdi::ColorRef color) {
+void QtPrintDC::PaintText(gdi::Point origin, std::string_view text, const gdi::DeviceFont& font, gdi::ColorRef color) {
   QPainter* painter = PagePainter();
   if (!painter) return;
   painter->setFont(ToQFont(font, &Device()));

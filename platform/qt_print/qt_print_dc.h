@@ -57,8 +57,7 @@ class QtPrintDC : public gdi::DeviceContext {
   void PaintRectangle(const gdi::Rect& rect, const gdi::LogPen& pen, int penWidthPx,
                       const gdi::LogBrush& brush) override;
   void PaintFill(const gdi::Rect& rect, gdi::ColorRef color) override;
-  void PaintText(gdi::Point origin, std::string_view text, const gdi::DeviceFont& font,
-                 gdi::ColorRef color) override;
+  void PaintText(gdi::Point origin, std::string_view text, const gdi::DeviceFont& font, gdi::ColorRef color) override;
   gdi::TextMetrics MeasureFont(const gdi::DeviceFont& font) const override;
   int MeasureText(std::string_view text, const gdi::DeviceFont& font) const override;
 

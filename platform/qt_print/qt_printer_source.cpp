@@ -15,20 +15,29 @@ constexpr const char* kFilePort = "FILE:";
 
 std::int16_t PaperOf(const QPageSize& size) {
   switch (size.id()) {
-    case QPageSize::A4: return gdi::DMPAPER_A4;
-    case QPageSize::Letter: return gdi::DMPAPER_LETTER;
-    case QPageSize::Legal: return gdi::DMPAPER_LEGAL;
-    case QPageSize::A3: return gdi::DMPAPER_A3;
-    case QPageSize::A5: return gdi::DMPAPER_A5;
-    default: return 256;  // a size of its own
+    case QPageSize::A4:
+      return gdi::DMPAPER_A4;
+    case QPageSize::Letter:
+      return gdi::DMPAPER_LETTER;
+    case QPageSize::Legal:
+      return gdi::DMPAPER_LEGAL;
+    case QPageSize::A3:
+      return gdi::DMPAPER_A3;
+    case QPageSize::A5:
+      return gdi::DMPAPER_A5;
+    default:
+      return 256;  // a size of its own
   }
 }
 
 std::int16_t DuplexOf(QPrinter::DuplexMode mode) {
   switch (mode) {
-    case QPrinter::DuplexNone: return gdi::DMDUPLEX_SIMPLEX;
-    case QPrinter::DuplexShortSide: return gdi::DMDUPLEX_HORIZONTAL;
-    default: return gdi::DMDUPLEX_VERTICAL;  // long side, or the printer's own duplex
+    case QPrinter::DuplexNone:
+      return gdi::DMDUPLEX_SIMPLEX;
+    case QPrinter::DuplexShortSide:
+      return gdi::DMDUPLEX_HORIZONTAL;
+    default:
+      return gdi::DMDUPLEX_VERTICAL;  // long side, or the printer's own duplex
   }
 }
 
@@ -79,8 +88,7 @@ namespace {
 // A device context that prints on the CUPS queue the information names.
 std::unique_ptr<QtPrintDC> MakeQueueDC(const gdi::PrinterInfo& info) {
   if (info.deviceName.empty()) return nullptr;
-  return std::make_unique<QtPrintDC>(
-      std::make_unique<CupsQueueTarget>(info.deviceName, PaintResolution(info.devMode)));
+  return std::make_unique<QtPrintDC>(std::make_unique<CupsQueueTarget>(info.deviceName, PaintResolution(info.devMode)));
 }
 
 }  // namespace

@@ -26,11 +26,13 @@ std::int16_t PaperNamed(std::string_view name) {
     std::string_view ppd, pwg;
     std::int16_t paper;
   };
+  // clang-format off
   static constexpr Named kPapers[] = {
       {"A4", "ISO_A4_", gdi::DMPAPER_A4},          {"LETTER", "NA_LETTER_", gdi::DMPAPER_LETTER},
       {"LEGAL", "NA_LEGAL_", gdi::DMPAPER_LEGAL},  {"A3", "ISO_A3_", gdi::DMPAPER_A3},
       {"A5", "ISO_A5_", gdi::DMPAPER_A5},
   };
+  // clang-format on
   for (const Named& p : kPapers)
     if (upper == p.ppd || std::string_view(upper).starts_with(p.pwg)) return p.paper;
   return kOwnPaperSize;
@@ -90,8 +92,8 @@ gdi::DeviceMode DeviceModeOfQueue(const QueueDefaults& d) {
     m.yResolution = 0;
   }
 
-  m.orientation = d.orientation == 0 || d.orientation == kIppPortrait ? gdi::DMORIENT_PORTRAIT
-                                                                       : gdi::DMORIENT_LANDSCAPE;
+  m.orientation =
+      d.orientation == 0 || d.orientation == kIppPortrait ? gdi::DMORIENT_PORTRAIT : gdi::DMORIENT_LANDSCAPE;
   const std::string duplex = PpdDefault(d.ppd, "Duplex");
   m.duplex = !duplex.empty() ? DuplexOfPpd(duplex) : DuplexOfSides(d.sides);
   return m;

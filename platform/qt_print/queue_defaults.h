@@ -14,11 +14,11 @@
 namespace platform::qt_print {
 
 struct QueueDefaults {
-  std::string ppd;            // the queue's PPD text, empty when it has none
-  std::string media;          // media-default, e.g. "iso_a4_210x297mm"
-  std::string sides;          // sides-default, e.g. "one-sided"
-  int resolution = 0;         // printer-resolution-default (y, dots per inch); 0 when not given
-  int orientation = 0;        // orientation-requested-default (3 portrait ...); 0 when not given
+  std::string ppd;      // the queue's PPD text, empty when it has none
+  std::string media;    // media-default, e.g. "iso_a4_210x297mm"
+  std::string sides;    // sides-default, e.g. "one-sided"
+  int resolution = 0;   // printer-resolution-default (y, dots per inch); 0 when not given
+  int orientation = 0;  // orientation-requested-default (3 portrait ...); 0 when not given
 };
 
 // The value of the PPD's "*Default<option>:" line; empty when it has none.

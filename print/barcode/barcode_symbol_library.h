@@ -40,10 +40,10 @@ struct BarcodeSymbolInfo {
 class CBarcodeSymbolLibrary {
  public:
   // Values the drawing passes.
-  static constexpr int kPdf417 = 0;          // SetSymbology
-  static constexpr int kByteData = 1;        // SetData: the data are bytes
-  static constexpr int kWindowsMetafile = 2; // BeginOutput
-  static constexpr int kSymbolReady = 1;     // NextSymbol; 0: no further symbol; below 0: failure
+  static constexpr int kPdf417 = 0;           // SetSymbology
+  static constexpr int kByteData = 1;         // SetData: the data are bytes
+  static constexpr int kWindowsMetafile = 2;  // BeginOutput
+  static constexpr int kSymbolReady = 1;      // NextSymbol; 0: no further symbol; below 0: failure
 
   virtual ~CBarcodeSymbolLibrary() = default;
 

@@ -41,8 +41,7 @@ std::int64_t LeadingNumber(std::string_view text) {
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   std::int64_t value = 0;
-  for (; i < text.size() && lexical::kDecimalDigits.Contains(text[i]); ++i)
-    value = value * 10 + (text[i] - '0');
+  for (; i < text.size() && lexical::kDecimalDigits.Contains(text[i]); ++i) value = value * 10 + (text[i] - '0');
   return negative ? -value : value;
 }
 
@@ -89,7 +88,6 @@ std::int32_t DeclarationIdCheckDigit(std::string_view digits) { return declarati
 
 char DeclarationYearDigit(std::string_view record) {
   const std::string_view year = FieldText(record, kDeclarantFields, record_fields::kYear);
-  const std::string text =
-      std::to_string(declaration_id::LeadingNumber(year) - declaration_id::kYearConstant);
+  const std::string text = std::to_string(declaration_id::LeadingNumber(year) - declaration_id::kYearConstant);
   return text.back();
 }

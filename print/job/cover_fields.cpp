@@ -16,7 +16,7 @@ enum class Shown {
   kDelegationName,  // the names behind the codes in the cover columns
   kAdminName,
   kProvinceName,
-  kDate,            // the cover columns; without a cover line "00000000"
+  kDate,  // the cover columns; without a cover line "00000000"
 };
 
 struct CoverField {
@@ -51,7 +51,8 @@ std::string Named(NameLookup lookup, const CPrintState& state, const std::string
 }
 
 std::string CoverValue(const CoverField& field, const CPrintState& state, const std::string& cover) {
-  const std::string columns(Columns(cover, static_cast<std::size_t>(field.first), static_cast<std::size_t>(field.last)));
+  const std::string columns(
+      Columns(cover, static_cast<std::size_t>(field.first), static_cast<std::size_t>(field.last)));
   switch (field.shown) {
     case Shown::kBlankWhenZeros:
       return CAjustar::IsAllZeros(columns) ? std::string(columns.size(), ' ') : columns;

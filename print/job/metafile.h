@@ -42,6 +42,6 @@ class CMetaFile {
   const platform::gdi::PlaceableHeader& Header() const { return m_header; }
 
  private:
-  platform::gdi::PlaceableHeader m_header;   // all zero when the file had none
-  std::vector<std::uint8_t> m_bytes;  // the metafile from its first byte, headers included
+  platform::gdi::PlaceableHeader m_header;  // all zero when the file had none
+  std::vector<std::uint8_t> m_bytes;        // the metafile from its first byte, headers included
 };

@@ -81,7 +81,7 @@ bool CPrintPage::DrawField(platform::gdi::DeviceContext& dc, const CPrintState& 
   const double sx = state.m_dScaleX;
   const double sy = state.m_dScaleY;
   platform::gdi::Rect box{static_cast<int>(field.m_nX1 * sx), static_cast<int>((field.m_nY1 + 4) * sy),
-                static_cast<int>(field.m_nX2 * sx), static_cast<int>((field.m_nY2 + 4) * sy)};
+                          static_cast<int>(field.m_nX2 * sx), static_cast<int>((field.m_nY2 + 4) * sy)};
   // Keep the text off the box's lines, and a little more off its sides.
   const int insetX = static_cast<int>(2 * sx);
   const int insetY = static_cast<int>(2 * sy);

@@ -36,7 +36,7 @@ void CPageLayout::LoadBuiltInLayout(int sheet) {
   }
   Add(m_arrFooter, form847::kFooter);
   const LayoutRow& banner = form847::kBanner;
-  m_pBannerField = std::make_unique<CPrintField>(banner.box.x1, banner.box.y1, banner.box.x2, banner.box.y2,
-                                                 banner.length, 0, banner.type, false, banner.recordPos,
-                                                 std::string(banner.id));
+  m_pBannerField =
+      std::make_unique<CPrintField>(banner.box.x1, banner.box.y1, banner.box.x2, banner.box.y2, banner.length, 0,
+                                    banner.type, false, banner.recordPos, std::string(banner.id));
 }

@@ -35,8 +35,8 @@ class CPrintPage {
   bool PrintTotalPerceptions(platform::gdi::DeviceContext& dc, const CPrintState& state, double total);
   bool PrintTotalWithholdings(platform::gdi::DeviceContext& dc, const CPrintState& state, double total);
 
-  CPrintFieldList m_arrPageFields;  // the page's fields; a block is found by its position here
-  CPrintFieldList m_arrFooter;      // its first field (301) is drawn before the others
+  CPrintFieldList m_arrPageFields;              // the page's fields; a block is found by its position here
+  CPrintFieldList m_arrFooter;                  // its first field (301) is drawn before the others
   std::unique_ptr<CPrintField> m_pBannerField;  // carries the page banner
 
  private:
@@ -98,6 +98,6 @@ class CPageLayout : public CPrintPage {
   std::unique_ptr<platform::SqliteDatabase> m_pDatabase;
   platform::CRegularFile m_fileCacheOut;  // the cache file while it is rebuilt
   platform::CTextReader m_fileCacheIn;    // the cache file while it is read
-  std::string m_strCacheLine;   // the cache line being written or read
-  bool m_bCacheWriteFailed = false;  // the rebuild did not write the whole cache
+  std::string m_strCacheLine;             // the cache line being written or read
+  bool m_bCacheWriteFailed = false;       // the rebuild did not write the whole cache
 };

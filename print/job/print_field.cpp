@@ -2,8 +2,8 @@
 
 #include <utility>
 
-CPrintField::CPrintField(short x1, short y1, short x2, short y2, short length, short decimals, char type,
-                         bool keepZero, short recordPos, std::string id)
+CPrintField::CPrintField(short x1, short y1, short x2, short y2, short length, short decimals, char type, bool keepZero,
+                         short recordPos, std::string id)
     : m_nX1(x1),
       m_nY1(y1),
       m_nX2(x2),
@@ -17,11 +17,11 @@ CPrintField::CPrintField(short x1, short y1, short x2, short y2, short length, s
 
 void CPrintFieldList::AddField(short x1, short y1, short x2, short y2, short length, short decimals, char type,
                                bool keepZero, short recordPos, std::string_view id) {
-  m_fields.push_back(std::make_unique<CPrintField>(x1, y1, x2, y2, length, decimals, type, keepZero, recordPos,
-                                                   std::string(id)));
+  m_fields.push_back(
+      std::make_unique<CPrintField>(x1, y1, x2, y2, length, decimals, type, keepZero, recordPos, std::string(id)));
 }
 
-void CPrintFieldList::AddFieldNumbered(short x1, short y1, short x2, short y2, short length, short decimals,
-                                       char type, bool keepZero, short recordPos, int id) {
+void CPrintFieldList::AddFieldNumbered(short x1, short y1, short x2, short y2, short length, short decimals, char type,
+                                       bool keepZero, short recordPos, int id) {
   AddField(x1, y1, x2, y2, length, decimals, type, keepZero, recordPos, std::to_string(id));
 }

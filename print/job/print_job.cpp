@@ -156,8 +156,7 @@ void CPrintJob::PrintFiling() {
     return;
   }
   if (m_engine.Host().IsBatch()) m_state.m_bInteriorSheets = true;
-  m_state.m_nPageCount =
-      PageCount(m_state.m_bHasPresenter, m_state.m_bInteriorSheets, declarants, m_nRecipientCount);
+  m_state.m_nPageCount = PageCount(m_state.m_bHasPresenter, m_state.m_bInteriorSheets, declarants, m_nRecipientCount);
 
   if (!OnPreparePrinting()) return;
   platform::gdi::DeviceContext& dc = *m_pDC;
@@ -243,8 +242,8 @@ int CPrintJob::PrintOnePage(platform::gdi::DeviceContext& dc, CPrintProgress* pr
   if (progress) {
     progress->SetTitleText(ProgressTitle(std::string(print_strings::kPaperSheets)));
     progress->SetPageText(std::string(CopyPrefix(m_nCopyKind)) +
-                          Format(print_strings::kPrintingPage, {std::to_string(m_state.m_nPrintingPage),
-                                                                std::to_string(m_state.m_nPageCount)}));
+                          Format(print_strings::kPrintingPage,
+                                 {std::to_string(m_state.m_nPrintingPage), std::to_string(m_state.m_nPageCount)}));
   }
   OnPrint(dc);
   if (!m_bPageOk) m_nPageResult = kPageFailed;

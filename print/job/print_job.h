@@ -51,9 +51,9 @@ class CPrintJob {
   int DrawBarcode(platform::gdi::DeviceContext& dc, const std::uint8_t* payload, std::size_t length, int dpi);
 
   // Options of the run.
-  std::string m_strCoverFile;     // the cover file, empty when none
+  std::string m_strCoverFile;        // the cover file, empty when none
   std::string m_strExtraCopy = "N";  // "S": print the additional copy
-  std::string m_strPrinterName;   // the printer by name, empty for the default one
+  std::string m_strPrinterName;      // the printer by name, empty for the default one
 
   // The state of the job, as the pages see it.
   CPrintState m_state;
@@ -65,13 +65,13 @@ class CPrintJob {
   bool m_bAbortPrint = false;  // no further page prints; Cancel sets it
   int m_nDpi = 0;              // the printer's resolution
   int m_nRecipientCount = 0;
-  platform::gdi::Rect m_rectPage;        // the printable page in logical units
-  platform::gdi::LogFont m_logFont;      // the print font
-  std::string m_strSheet;      // "01" summary sheet, "02" interior sheet
-  std::string m_strPrintRecord;  // the data record being printed
-  std::string m_strCoverLine;    // the current cover line, for the summary sheet
-  std::string m_strCoverData;    // the cover line as the validation read it, for the interior sheets
-  std::string m_szNif;           // the declarant's tax id, for the barcode payload
+  platform::gdi::Rect m_rectPage;    // the printable page in logical units
+  platform::gdi::LogFont m_logFont;  // the print font
+  std::string m_strSheet;            // "01" summary sheet, "02" interior sheet
+  std::string m_strPrintRecord;      // the data record being printed
+  std::string m_strCoverLine;        // the current cover line, for the summary sheet
+  std::string m_strCoverData;        // the cover line as the validation read it, for the interior sheets
+  std::string m_szNif;               // the declarant's tax id, for the barcode payload
   double m_dTotalPerceptions = 0;
   double m_dTotalWithholdings = 0;
 

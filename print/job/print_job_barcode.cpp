@@ -55,6 +55,6 @@ bool CPrintJob::BuildBarcodePayload() {
 int CPrintJob::DrawBarcode(platform::gdi::DeviceContext& dc, const std::uint8_t* payload, std::size_t length, int dpi) {
   CPdf417SymbolLibrary library;
   int symbols = 0;
-  return DrawBarcodeSymbols(dc, library, {payload, length}, dpi,
-                            [this](const char* key) { m_engine.ReportError(key); }, symbols);
+  return DrawBarcodeSymbols(
+      dc, library, {payload, length}, dpi, [this](const char* key) { m_engine.ReportError(key); }, symbols);
 }

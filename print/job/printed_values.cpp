@@ -40,7 +40,9 @@ void FillInteriorField(CPrintField& field, int id, const CPrintState& state, con
     case 10:
       if (FieldText(record, kRecipientFields, id) == "00") value = kTwoBlanks;
       break;
-    case 17: case 23: case 24:
+    case 17:
+    case 23:
+    case 24:
       if (FieldText(record, kRecipientFields, id) == "0") value = kOneBlank;
       break;
     case 121:
@@ -60,8 +62,8 @@ void FillInteriorField(CPrintField& field, int id, const CPrintState& state, con
   }
 }
 
-void FillSummaryField(CPrintField& field, int id, PageRoad road, const CPrintState& state,
-                      const std::string& cover, const std::string& record) {
+void FillSummaryField(CPrintField& field, int id, PageRoad road, const CPrintState& state, const std::string& cover,
+                      const std::string& record) {
   const bool presenterPage = road == PageRoad::kPresenterPage;
   std::string& value = field.m_strValue;
   switch (id) {
@@ -71,7 +73,10 @@ void FillSummaryField(CPrintField& field, int id, PageRoad road, const CPrintSta
     case 11:
       value = !presenterPage && state.m_bSubstitutive ? kMark : kTwoBlanks;
       return;
-    case 105: case 106: case 110: case 112:
+    case 105:
+    case 106:
+    case 110:
+    case 112:
       if (presenterPage) return;  // the presenter record's own address
       break;
     case 111:
@@ -80,7 +85,9 @@ void FillSummaryField(CPrintField& field, int id, PageRoad road, const CPrintSta
         return;
       }
       break;
-    case 107: case 108: case 109:
+    case 107:
+    case 108:
+    case 109:
       if (!presenterPage) value = kTwoBlanks;
       return;
     case 114:
@@ -112,10 +119,13 @@ void FillSummaryField(CPrintField& field, int id, PageRoad road, const CPrintSta
     case 124:
       value = !presenterPage && state.m_bSubstitutive ? state.m_strPreviousId : kTwoBlanks;
       return;
-    case 125: case 126: case 127:
+    case 125:
+    case 126:
+    case 127:
       if (presenterPage) value = kTwoBlanks;
       return;
-    case 128: case 129:
+    case 128:
+    case 129:
       if (!presenterPage) value = kTwoBlanks;
       return;
     case 130:
@@ -145,8 +155,7 @@ PageRoad PageRoadOf(const CPrintState& state) {
   return firstPage ? PageRoad::kInteractiveSummary : PageRoad::kUnchanged;
 }
 
-void FillFieldValue(CPrintField& field, const CPrintState& state, const std::string& cover,
-                    const std::string& record) {
+void FillFieldValue(CPrintField& field, const CPrintState& state, const std::string& cover, const std::string& record) {
   const int id = FieldNumber(field.m_strId);
   if (id < 0) return;  // the banner field
   const PageRoad road = PageRoadOf(state);

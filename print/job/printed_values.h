@@ -21,5 +21,4 @@ PageRoad PageRoadOf(const CPrintState& state);
 
 // Sets the field's value from the record text R and the cover text V, which
 // the caller has already put the field's record characters into.
-void FillFieldValue(CPrintField& field, const CPrintState& state, const std::string& cover,
-                    const std::string& record);
+void FillFieldValue(CPrintField& field, const CPrintState& state, const std::string& cover, const std::string& record);

@@ -4,8 +4,8 @@
 #include "platform/gdi/printer.h"
 
 struct PrinterCheckResult {
-  int dpi = 0;                 // the printer's resolution; 0 when it cannot be used
-  const char* key = nullptr;   // why it cannot be used
+  int dpi = 0;                // the printer's resolution; 0 when it cannot be used
+  const char* key = nullptr;  // why it cannot be used
 };
 
 // Checks the device mode and answers the resolution in dots per inch. A

@@ -3,6 +3,7 @@
 namespace form847 {
 
 // id, record position (0-based), length, type, box.
+// clang-format off
 const std::array<LayoutRow, kSummaryFields> kSummarySheet = {{
     {"101", 0, 0, 'X', {193, 26, 496, 56}},
     {"102", 0, 0, 'X', {93, 72, 379, 100}},
@@ -41,7 +42,9 @@ const std::array<LayoutRow, kSummaryFields> kSummarySheet = {{
     {"134", 0, 0, 'X', {139, 1771, 542, 1798}},
     {"135", 0, 0, 'X', {162, 1810, 541, 1833}},
 }};
+// clang-format on
 
+// clang-format off
 const std::array<LayoutRow, kFixedInteriorFields> kInteriorFixed = {{
     {"4", 8, 9, 'X', {18, 146, 192, 176}},
     {"115", 4, 4, 'C', {226, 147, 312, 175}},
@@ -49,8 +52,10 @@ const std::array<LayoutRow, kFixedInteriorFields> kInteriorFixed = {{
     {"202", 0, 0, 'I', {417, 147, 444, 175}},
     {"121", 0, 0, 'I', {781, 164, 981, 193}},
 }};
+// clang-format on
 
 // id, record position (0-based), length, type, boxes of blocks 1 to 4.
+// clang-format off
 const std::array<BlockRow, kFieldsPerRecord> kRecipientBlock = {{
     {"5", 17, 9, 'X', {{{18, 256, 192, 285}, {18, 653, 192, 682}, {18, 1051, 191, 1080}, {18, 1448, 192, 1477}}}},
     {"6", 26, 9, 'X', {{{225, 256, 399, 285}, {225, 653, 399, 682}, {225, 1051, 399, 1080}, {225, 1448, 399, 1477}}}},
@@ -97,6 +102,7 @@ const std::array<BlockRow, kFieldsPerRecord> kRecipientBlock = {{
     {"47", 248, 1, 'D', {{{919, 552, 946, 581}, {919, 949, 946, 977}, {918, 1346, 945, 1375}, {919, 1743, 946, 1772}}}},
     {"48", 249, 1, 'D', {{{954, 551, 982, 580}, {954, 948, 982, 977}, {956, 1346, 983, 1375}, {954, 1743, 982, 1772}}}},
 }};
+// clang-format on
 
 const LayoutRow kFooter = {"301", 131, 20, 'X', {10, 1882, 360, 1909}};
 const LayoutRow kBanner = {"EJEMPLAR", 0, 70, 'X', {616, 1882, 1200, 1909}};

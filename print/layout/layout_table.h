@@ -37,10 +37,10 @@ namespace form847 {
 inline constexpr int kFormWidth = 1004;
 inline constexpr int kFormHeight = 1914;
 
-inline constexpr int kSummaryFields = 36;        // fields of the summary sheet
-inline constexpr int kFixedInteriorFields = 5;   // fields of the interior sheet before the blocks
-inline constexpr int kFieldsPerRecord = 44;      // fields of one recipient block
-inline constexpr int kRecordsPerSheet = 4;       // recipient blocks of an interior sheet
+inline constexpr int kSummaryFields = 36;       // fields of the summary sheet
+inline constexpr int kFixedInteriorFields = 5;  // fields of the interior sheet before the blocks
+inline constexpr int kFieldsPerRecord = 44;     // fields of one recipient block
+inline constexpr int kRecordsPerSheet = 4;      // recipient blocks of an interior sheet
 inline constexpr int kInteriorFields = kFixedInteriorFields + kRecordsPerSheet * kFieldsPerRecord;  // 181
 
 // Sheet 1, the summary sheet, in drawing order.

@@ -25,8 +25,8 @@ std::optional<std::string> FormatLayoutCacheLine(const LayoutCacheValues& v) {
   std::string line;
   line.reserve(kLayoutCacheLineLength);
   bool fits = AppendPadded(line, v.sheet, 1) && AppendPadded(line, v.left, 4) && AppendPadded(line, v.top, 4) &&
-              AppendPadded(line, v.right, 4) && AppendPadded(line, v.bottom, 4) &&
-              AppendPadded(line, v.length, 2) && AppendPadded(line, v.decimals, 1);
+              AppendPadded(line, v.right, 4) && AppendPadded(line, v.bottom, 4) && AppendPadded(line, v.length, 2) &&
+              AppendPadded(line, v.decimals, 1);
   if (!fits) return std::nullopt;
   line += v.type;
   line += '0';

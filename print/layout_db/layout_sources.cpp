@@ -182,9 +182,8 @@ void CPageLayout::ReadLayoutFromDatabase(int sheet) {
         if (sheet == 1 && row.control >= 28 && row.control <= 31) type = 'X';
         if (row.control < std::numeric_limits<int>::min() || row.control > std::numeric_limits<int>::max())
           throw RowError("Valor fuera de rango: ID_CONTROL = " + std::to_string(row.control));
-        m_arrPageFields.AddField(ToShort(row.left, "COOR_1"), ToShort(row.top, "COOR_2"),
-                                 ToShort(row.right, "COOR_3"), ToShort(row.bottom, "COOR_4"),
-                                 ToShort(length, row.type == "P" ? "PENTERA" : "TAMANO"),
+        m_arrPageFields.AddField(ToShort(row.left, "COOR_1"), ToShort(row.top, "COOR_2"), ToShort(row.right, "COOR_3"),
+                                 ToShort(row.bottom, "COOR_4"), ToShort(length, row.type == "P" ? "PENTERA" : "TAMANO"),
                                  ToShort(row.decimals, "PDECIMAL"), type, false, ToShort(row.start, "POSINICIO"),
                                  std::to_string(row.control));
       });

@@ -60,8 +60,12 @@ class PrintSandbox : public ProgramSandbox {
   // `wrapper`, when given, is a command line that runs the program.
   ProgramResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env,
                     std::vector<std::string> wrapper = {}) const {
-    std::vector<std::string> all = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
-                                    "XDG_RUNTIME_DIR=" + runtime.path(), "TMPDIR=" + tmp.path()};
+    std::vector<std::string> all = {"DISPLAY",
+                                    "WAYLAND_DISPLAY",
+                                    "QT_QPA_PLATFORM=offscreen",
+                                    "LC_ALL=C.UTF-8",
+                                    "XDG_RUNTIME_DIR=" + runtime.path(),
+                                    "TMPDIR=" + tmp.path()};
     all.insert(all.end(), env.begin(), env.end());
     std::vector<std::string> expanded;
     for (const std::string& a : args) expanded.push_back(Expand(a));
@@ -104,8 +108,11 @@ TEST(PrintmodPrints, RunsInOneDirectoryPrintTheirOwnFilings) {
       std::vector<Run> runs;
       for (int i = 0; i < c.runs; ++i) {
         const int recipients = 3 + 2 * i;  // a filing of its own for every run
-        runs.push_back({"run" + std::to_string(i), UniqueDocument("together"), VariedFiling(recipients),
-                        1 + (recipients + 3) / 4, {}});
+        runs.push_back({"run" + std::to_string(i),
+                        UniqueDocument("together"),
+                        VariedFiling(recipients),
+                        1 + (recipients + 3) / 4,
+                        {}});
         WriteFile(box.cwd / (runs.back().document + ".txt"), FilingBytes(runs.back().filing));
       }
       std::vector<std::thread> threads;
@@ -152,9 +159,9 @@ TEST(PrintmodPrints, ALongCoverLineCostsNoMemory) {
   WriteFile(cover, CoverLine() + "\r\n");
   ASSERT_EQ(::truncate(cover.c_str(), off_t{1} << 30), 0);
   const std::string peak = box.tmp / "peak";
-  const ProgramResult r = box.Run({"/E:" + document + ".txt", "/A:cover.txt", "/I:" + std::string(kTestQueue),
-                                   "/R:list.txt"},
-                                  {}, {"/usr/bin/time", "-f", "%M", "-o", peak});
+  const ProgramResult r =
+      box.Run({"/E:" + document + ".txt", "/A:cover.txt", "/I:" + std::string(kTestQueue), "/R:list.txt"}, {},
+              {"/usr/bin/time", "-f", "%M", "-o", peak});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_FALSE(FileExists(box.cwd / "list.txt")) << ReadFile(box.cwd / "list.txt");
   EXPECT_TRUE(IsDeclarationId(ReadFile(box.cwd / "list.RST")));
@@ -241,10 +248,8 @@ TEST(PrintmodPrints, NoPrinterLeavesNoSuccess) {
       {"server gone, printer named", {"/I:" + std::string(kTestQueue)}, noCups, "", "90017"},
       {"server gone, default printer", {}, noCups, "", "IMPSIN"},
       {"queue set to Letter", {"/I:" + std::string(kLetterQueue)}, {}, std::string(kLetterQueue), "90002"},
-      {"queue at 150 dpi", {"/I:" + std::string(kLowResolutionQueue)}, {}, std::string(kLowResolutionQueue),
-       "90003"},
-      {"queue printing landscape", {"/I:" + std::string(kLandscapeQueue)}, {}, std::string(kLandscapeQueue),
-       "90004"},
+      {"queue at 150 dpi", {"/I:" + std::string(kLowResolutionQueue)}, {}, std::string(kLowResolutionQueue), "90003"},
+      {"queue printing landscape", {"/I:" + std::string(kLandscapeQueue)}, {}, std::string(kLandscapeQueue), "90004"},
       {"queue rejecting jobs", {"/I:" + std::string(kRejectingQueue)}, {}, std::string(kRejectingQueue), "90009"},
   };
   for (const auto& c : cases) {
@@ -363,13 +368,13 @@ TEST(PrintmodPrints, FullTemporaryDirectoryNeverEndsAsSuccess) {
     SCOPED_TRACE(std::to_string(kilobytes) + " KB");
     PrintSandbox box;
     TempDir small;
-    if (std::system(("mount -t tmpfs -o size=" + std::to_string(kilobytes) + "k tmpfs '" + small.path() + "'")
-                        .c_str()) != 0)
+    if (std::system(
+            ("mount -t tmpfs -o size=" + std::to_string(kilobytes) + "k tmpfs '" + small.path() + "'").c_str()) != 0)
       GTEST_SKIP() << "cannot mount a tmpfs here";
     const std::string document = UniqueDocument("fulltmp");
     WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(1)));
-    const ProgramResult r = box.Run({"/E:" + document + ".txt", "/I:" + queue, "/R:list.txt"},
-                                    {"TMPDIR=" + small.path()});
+    const ProgramResult r =
+        box.Run({"/E:" + document + ".txt", "/I:" + queue, "/R:list.txt"}, {"TMPDIR=" + small.path()});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(fs::is_empty(small.path()));
     std::system(("umount '" + small.path() + "'").c_str());
@@ -431,8 +436,12 @@ TEST(PrintmodPrints, PeakMemoryStaysBoundedWithALargeBackground) {
   const std::string document = UniqueDocument("memory");
   WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(25)));
   const std::string peak = box.cwd / "peak.txt";
-  std::vector<std::string> env = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
-                                  "XDG_RUNTIME_DIR=" + box.runtime.path(), "TMPDIR=" + box.tmp.path()};
+  std::vector<std::string> env = {"DISPLAY",
+                                  "WAYLAND_DISPLAY",
+                                  "QT_QPA_PLATFORM=offscreen",
+                                  "LC_ALL=C.UTF-8",
+                                  "XDG_RUNTIME_DIR=" + box.runtime.path(),
+                                  "TMPDIR=" + box.tmp.path()};
   const ProgramResult r = RunProgram("/usr/bin/time",
                                      {"-f", "%M", "-o", peak, box.Program(), "/E:" + document + ".txt",
                                       "/I:" + std::string(kTestQueue), "/C:S", "/R:list.txt"},
@@ -455,8 +464,10 @@ TEST(PrintmodPrints, NoPrintFacesNoPrint) {
   if (!TestQueueReady()) GTEST_SKIP() << NoTestQueueMessage();
   PrintSandbox box;
   TempDir fonts;
-  WriteFile(fonts / "fonts.conf", "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                                  "<fontconfig><cachedir>" + fonts.path() + "</cachedir></fontconfig>\n");
+  WriteFile(fonts / "fonts.conf",
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+            "<fontconfig><cachedir>" +
+                fonts.path() + "</cachedir></fontconfig>\n");
   const std::string document = UniqueDocument("nofonts");
   WriteFile(box.cwd / (document + ".txt"), FilingBytes(CleanFiling(1)));
   const std::string queue(kTestQueue);
@@ -487,4 +498,3 @@ TEST(PrintmodPrints, AStoppedQueueHoldsTheJobAndTheRunIsPrinted) {
 }
 
 }  // namespace
-

@@ -35,7 +35,7 @@ struct QuietStart {
   // "{T}" stands for the row's temporary directory, "{dead}" for a display
   // no X server answers on.
   std::vector<std::string> env;
-  bool prints;                   // a clean filing printed; else a listing that cannot be created
+  bool prints;  // a clean filing printed; else a listing that cannot be created
 };
 
 class PrintmodQuietStartTest : public testing::TestWithParam<QuietStart> {};
@@ -51,17 +51,17 @@ TEST_P(PrintmodQuietStartTest, EndsAsWithoutThemAndWritesNothingToStandardError)
   WriteFile(temp / "not-a-folder", "");
   WriteFile(temp / "broken.conf", "<fontconfig><dir");
 
-  std::vector<std::string> env = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
-                                  "TMPDIR=" + temp.path(), "XDG_RUNTIME_DIR=" + runtime.path(), TestQueueAsDefault()};
+  std::vector<std::string> env = {"DISPLAY",           "WAYLAND_DISPLAY",       "QT_QPA_PLATFORM=offscreen",
+                                  "LC_ALL=C.UTF-8",    "TMPDIR=" + temp.path(), "XDG_RUNTIME_DIR=" + runtime.path(),
+                                  TestQueueAsDefault()};
   for (std::string e : row.env) {
     if (const std::size_t at = e.find("{T}"); at != std::string::npos) e.replace(at, 3, temp.path());
     if (e == "DISPLAY={dead}") e = "DISPLAY=" + DeadDisplay();
     env.push_back(e);
   }
   const std::string listing = row.prints ? "list.txt" : "no-such-folder/list.txt";
-  const ProgramResult result =
-      RunProgram(box.Program(), {box.Expand("/E:{C}quiet-start.txt"), box.Expand("/R:{C}" + listing)},
-                 box.cwd.path(), 60, env);
+  const ProgramResult result = RunProgram(
+      box.Program(), {box.Expand("/E:{C}quiet-start.txt"), box.Expand("/R:{C}" + listing)}, box.cwd.path(), 60, env);
 
   EXPECT_EQ(result.exitCode, 0);
   if (row.prints) {
@@ -71,7 +71,8 @@ TEST_P(PrintmodQuietStartTest, EndsAsWithoutThemAndWritesNothingToStandardError)
   } else {
     // The message box of a hidden run without a display: one line.
     EXPECT_EQ(result.standardError,
-              "M\xC3\xB3" "dulo de prevalidaci\xC3\xB3n: Error, No se puede crear el fichero de errores, se usar\xC3\xA1 "
+              "M\xC3\xB3"
+              "dulo de prevalidaci\xC3\xB3n: Error, No se puede crear el fichero de errores, se usar\xC3\xA1 "
               "el fichero ERRORES.TXT\n");
   }
   std::set<std::string> left;
@@ -81,14 +82,12 @@ TEST_P(PrintmodQuietStartTest, EndsAsWithoutThemAndWritesNothingToStandardError)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PrintmodQuietStartTest,
-    testing::Values(
-        QuietStart{"DisplayThatCannotBeOpened", {"DISPLAY={dead}", "QT_QPA_PLATFORM"}, true},
-        QuietStart{"DisplayThatCannotBeOpenedShowsABoxLine",
-                   {"DISPLAY={dead}", "QT_QPA_PLATFORM"}, false},
-        QuietStart{"MissingFontconfigFile", {"FONTCONFIG_FILE=/nonexistent"}, true},
-        QuietStart{"BrokenFontconfigFile", {"FONTCONFIG_FILE={T}broken.conf"}, true},
-        QuietStart{"NoRuntimeFolder", {"XDG_RUNTIME_DIR"}, true},
-        QuietStart{"RuntimeFolderThatIsAFile", {"XDG_RUNTIME_DIR={T}not-a-folder"}, true}),
+    testing::Values(QuietStart{"DisplayThatCannotBeOpened", {"DISPLAY={dead}", "QT_QPA_PLATFORM"}, true},
+                    QuietStart{"DisplayThatCannotBeOpenedShowsABoxLine", {"DISPLAY={dead}", "QT_QPA_PLATFORM"}, false},
+                    QuietStart{"MissingFontconfigFile", {"FONTCONFIG_FILE=/nonexistent"}, true},
+                    QuietStart{"BrokenFontconfigFile", {"FONTCONFIG_FILE={T}broken.conf"}, true},
+                    QuietStart{"NoRuntimeFolder", {"XDG_RUNTIME_DIR"}, true},
+                    QuietStart{"RuntimeFolderThatIsAFile", {"XDG_RUNTIME_DIR={T}not-a-folder"}, true}),
     [](const testing::TestParamInfo<QuietStart>& info) { return info.param.name; });
 
 }  // namespace
@@ -100,10 +99,9 @@ namespace {
 TEST(PrintmodQuietStart, ShellOnADisplayThatCannotBeOpenedLeavesNoRuntimeFolder) {
   ProgramSandbox box("printmod");
   TempDir temp;
-  const ProgramResult result =
-      RunProgram(box.Program(), {}, box.cwd.path(), 60,
-                 {"DISPLAY=" + DeadDisplay(), "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
-                  "TMPDIR=" + temp.path()});
+  const ProgramResult result = RunProgram(
+      box.Program(), {}, box.cwd.path(), 60,
+      {"DISPLAY=" + DeadDisplay(), "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "TMPDIR=" + temp.path()});
   EXPECT_EQ(result.exitCode, 255);
   EXPECT_TRUE(fs::is_empty(temp.path()));
 }

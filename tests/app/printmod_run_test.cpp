@@ -29,7 +29,11 @@ const std::string kLongText = std::string(40, 'a') + " " + std::string(29, 'b');
 const auto Line = EchoLine;
 
 // What a message box writes to standard error without a display.
-std::string Box(const std::string& utf8Text) { return "M\xC3\xB3" "dulo de prevalidaci\xC3\xB3n: " + utf8Text + "\n"; }
+std::string Box(const std::string& utf8Text) {
+  return "M\xC3\xB3"
+         "dulo de prevalidaci\xC3\xB3n: " +
+         utf8Text + "\n";
+}
 
 // The cover file: a cover line that passes the cover check for the clean filing.
 std::string CoverFile() { return CoverLine() + "\r\n"; }
@@ -141,12 +145,13 @@ class Printmod : public ::testing::Test {
 };
 
 const std::string kData = FilingBytes(CleanFiling(3));
-const std::string kWrapped65 = "90007 " + std::string(40, 'a') + "\r\n" + std::string(7, ' ') + " " +
-                               std::string(29, 'b') + "\r\n";
+const std::string kWrapped65 =
+    "90007 " + std::string(40, 'a') + "\r\n" + std::string(7, ' ') + " " + std::string(29, 'b') + "\r\n";
 
 // The start-up: windows, the document word, the default listing.
 TEST_F(Printmod, StartUp) {
   const Outcome noListing{"P/ERRORES.TXT", std::nullopt};
+  // clang-format off
   const RunCase cases[] = {
       {"no switch, no display", {}, {}, {{"P/ERRORES.TXT", Line("90018")}}, ""},
       {"/R: without /E:", {"/R:list.txt"}, {}, {{"P/ERRORES.TXT", Line("90018")}, {"list.txt", std::nullopt}}, ""},
@@ -182,6 +187,7 @@ TEST_F(Printmod, StartUp) {
        {{"F_PDF.Txt", "old"}},
        ""},
   };
+  // clang-format on
   for (const RunCase& c : cases) CheckRun(c, kOffscreen);
 }
 
@@ -191,6 +197,7 @@ TEST_F(Printmod, BatchRoadRuns) {
   const std::string tooMany = FilingBytes(CleanFiling(26));
   std::string presenter(250, ' ');
   Put(presenter, 1, "0847");
+  // clang-format off
   const RunCase cases[] = {
       {"clean, default listing",
        {"/E:filing.txt"},
@@ -259,6 +266,7 @@ TEST_F(Printmod, BatchRoadRuns) {
        {{"P/ERRORES.RST", kPrintedId}},
        ""},
   };
+  // clang-format on
   for (const RunCase& c : cases) CheckRun(c, kOffscreen);
 }
 
@@ -266,6 +274,7 @@ TEST_F(Printmod, BatchRoadRuns) {
 // status file.
 TEST_F(Printmod, BatchRoadStops) {
   const std::string old = "old status";
+  // clang-format off
   const RunCase cases[] = {
       {"/R: ending in .RST",
        {"/E:filing.txt", "/R:list.rst"},
@@ -376,6 +385,7 @@ TEST_F(Printmod, BatchRoadStops) {
        {{"P/ERRORES.TXT", Line("ERRBAND")}, {"P/ERRORES.RST", std::nullopt}},
        ""},
   };
+  // clang-format on
   for (const RunCase& c : cases) CheckRun(c, kOffscreen);
 }
 
@@ -398,6 +408,7 @@ class PrintmodLocales : public Printmod {
     s_dir = nullptr;
   }
 
+  // clang-format off
   static constexpr std::tuple<const char*, const char*, const char*> kLocales[] = {
       {"comma", "<U002C>", "<U002E>"},   // decimal ",", thousands "."
       {"equal", "<U002C>", "<U002C>"},
@@ -405,6 +416,7 @@ class PrintmodLocales : public Printmod {
       {"nbsp", "<U002C>", "<U00A0>"},    // two bytes in UTF-8
       {"arabic", "<U066B>", "<U002E>"},  // two-byte decimal separator
   };
+  // clang-format on
   static inline TempDir* s_dir = nullptr;
   static inline bool s_ready = false;
 };
@@ -414,6 +426,7 @@ TEST_F(PrintmodLocales, SeparatorChecks) {
   const struct {
     const char* locale;
     RunCase run;
+    // clang-format off
   } cases[] = {
       {"comma", {"comma decimal", {"/E:filing.txt"}, {}, {{"P/ERRORES.TXT", std::nullopt}, {"P/ERRORES.RST", kPrintedId}}, ""}},
       {"equal",
@@ -425,6 +438,7 @@ TEST_F(PrintmodLocales, SeparatorChecks) {
         {{"P/ERRORES.TXT", Line("WIN184")}, {"list.txt", std::nullopt}, {"P/ERRORES.RST", std::nullopt}}, ""}},
       {"arabic", {"two-byte decimal", {"/E:filing.txt"}, {}, {{"P/ERRORES.TXT", Line("WIN183")}}, ""}},
   };
+  // clang-format on
   for (const auto& c : cases)
     // The fonts of the printed pages take their language from FC_LANG, not from
     // these locales, whose names are no language tags.
@@ -449,8 +463,9 @@ TEST_F(Printmod, CoverFileChecks) {
                                       {Prep::kFile, "record-finding.txt", FilingBytes(records)},
                                       {Prep::kFile, "bad-cover.txt", badCover},
                                       {Prep::kFile, "empty-cover.txt", ""}};
-  const std::string wrapped = "EJERRA " + std::string(40, 'a') + "\r\n" + std::string(7, ' ') + " " +
-                              std::string(29, 'b') + "\r\n";
+  const std::string wrapped =
+      "EJERRA " + std::string(40, 'a') + "\r\n" + std::string(7, ' ') + " " + std::string(29, 'b') + "\r\n";
+  // clang-format off
   const RunCase cases[] = {
       {"cover findings, each a file entry",
        {"/E:record-finding.txt", "/A:bad-cover.txt", "/R:list.txt"},
@@ -468,5 +483,6 @@ TEST_F(Printmod, CoverFileChecks) {
        {{"P/ERRORES.TXT", Line("ERRTAMA")}, {"P/ERRORES.RST", std::nullopt}},
        ""},
   };
+  // clang-format on
   for (const RunCase& c : cases) CheckRun(c, kOffscreen);
 }

@@ -16,6 +16,7 @@ TEST(SeparatorsOf, OneByteSeparatorsAndTheLocaleWithoutGrouping) {
     const char* thousands;
     std::optional<char> wantDecimal;
     std::optional<char> wantThousands;
+    // clang-format off
   } cases[] = {
       {".", ",", '.', ','},
       {",", ".", ',', '.'},
@@ -27,6 +28,7 @@ TEST(SeparatorsOf, OneByteSeparatorsAndTheLocaleWithoutGrouping) {
       {"\xD9\xAB", "", {}, '.'},     // grouping follows the default decimal ","
       {"", ",", {}, ','},
   };
+  // clang-format on
   for (const auto& c : cases) {
     UserSeparators s = SeparatorsOf(c.decimal, c.thousands);
     EXPECT_EQ(s.decimal, c.wantDecimal) << c.decimal << "|" << c.thousands;
@@ -45,12 +47,14 @@ TEST(SetNumericLocale, TakesALocaleWithThatDecimalPointOrC) {
     const char* userLocale;
     char decimal;
     const char* want;
+    // clang-format off
   } cases[] = {
       {"comma.UTF-8", ',', ","},
       {"comma.UTF-8", '.', "."},  // the user's locale has no "."; C has
       {"C", ',', "."},            // no locale has ",": C rather than none
       {"missing.UTF-8", ',', "."},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ScopedEnv user("LC_ALL", c.userLocale);
     SetNumericLocale(c.decimal);

@@ -73,8 +73,12 @@ TEST(BarcodePayload, CompressionCallContract) {
       {"0 ends after one call", 4096, {0}, {4096}, false, 27},
       {"-1 five times", 4096, {-1}, {4096, 4096, 4096, 4096, 4096}, false, 27},
       {"-1 four times, then a result", 4096, {-1, -1, -1, -1, 300}, {4096, 4096, 4096, 4096, 4096}, true, 27 + 306},
-      {"still too large after five calls", 4096, {5000, 6000, 7000, 8000, 9000}, {4096, 5000, 6000, 7000, 8000},
-       false, 27},
+      {"still too large after five calls",
+       4096,
+       {5000, 6000, 7000, 8000, 9000},
+       {4096, 5000, 6000, 7000, 8000},
+       false,
+       27},
       // Only the low 16 bits of the result count.
       {"a result with high bits set", 1008, {0x10000 + 100}, {1008}, true, 27 + 106},
       {"high bits over a zero", 1008, {0x10000}, {1008}, false, 27},
@@ -94,9 +98,9 @@ TEST(BarcodePayload, CompressionCallContract) {
     EXPECT_EQ(compressor.releases, 1) << c.what;
     for (const std::string& tag : compressor.tags) EXPECT_EQ(tag, "8472005   ") << c.what;
     // The header's placeholders stay until the payload is whole.
-    const std::string expectedLength = complete ? std::string(6 - std::to_string(c.payloadLength).size(), '0') +
-                                                      std::to_string(c.payloadLength)
-                                                : "000000";
+    const std::string expectedLength =
+        complete ? std::string(6 - std::to_string(c.payloadLength).size(), '0') + std::to_string(c.payloadLength)
+                 : "000000";
     EXPECT_EQ(payload.bytes.substr(10, 6), expectedLength) << c.what;
     EXPECT_EQ(payload.bytes.substr(25, 2), complete ? (c.sourceLength > 4096 ? "02" : "01") : "00") << c.what;
   }

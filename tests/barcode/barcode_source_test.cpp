@@ -151,7 +151,7 @@ TEST(BarcodeSource, TheRunsOwnFile) {
     std::string name;
     std::function<void(const fs::path& dir)> before;  // before the write
     std::function<void(const fs::path& dir)> after;   // between the write and the deletion
-    std::string stays;  // the name that keeps what it held before the deletion, if any
+    std::string stays;                                // the name that keeps what it held before the deletion, if any
   } cases[] = {
       {"nothing in the way", [](const fs::path&) {}, [](const fs::path&) {}, ""},
       {"a hard link to another file in its place",

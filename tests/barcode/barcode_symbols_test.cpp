@@ -123,10 +123,16 @@ TEST(ResolutionSetting, ShiftedByTheResolutionOverItsBase) {
     int dpi;
     std::uint32_t setting;
   } cases[] = {
-      {300, 300u << 17},  {360, 360u << 17},   {400, 400u << 17},  // 400: a multiple of neither, base 300
-      {600, 600u << 18},  {720, 720u << 18},   {1200, 1200u << 20},
+      {300, 300u << 17},
+      {360, 360u << 17},
+      {400, 400u << 17},  // 400: a multiple of neither, base 300
+      {600, 600u << 18},
+      {720, 720u << 18},
+      {1200, 1200u << 20},
       // Past 32 bits only the low ones are kept, and nothing overflows.
-      {2400, 0x60000000u}, {4800, 0},          {2147483647, 0},
+      {2400, 0x60000000u},
+      {4800, 0},
+      {2147483647, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(barcode_symbols::ResolutionSetting(c.dpi), c.setting) << c.dpi;
 }
@@ -137,14 +143,26 @@ TEST_F(BarcodeSymbolsTest, OneSymbolCallsInOrderAndPlacesIt) {
   MapPage(dc, 4960, 7014);
   std::vector<std::string> keys;
   int symbols = -1;
-  EXPECT_EQ(DrawBarcodeSymbols(dc, library, kPayload, 600, [&](const char* k) { keys.emplace_back(k); }, symbols), 0);
+  EXPECT_EQ(DrawBarcodeSymbols(
+                dc, library, kPayload, 600, [&](const char* k) { keys.emplace_back(k); }, symbols),
+            0);
   EXPECT_EQ(symbols, 1);
   EXPECT_TRUE(keys.empty());
-  const std::vector<std::string> expected = {
-      "Begin", "SetSymbology 0", "SetErrorCorrection 6", "ResetOptions",
-      "SetResolution " + std::to_string(600u << 18) + " 1024", "SetData 1", "SetSymbolShape 0 16",
-      "SetModuleAspect 2.4:1", "NextSymbol 100", "BeginOutput 2", "GetSymbolInfo", "EndOutput 0",
-      "SetSymbolShape 0 14", "NextSymbol 100", "End"};
+  const std::vector<std::string> expected = {"Begin",
+                                             "SetSymbology 0",
+                                             "SetErrorCorrection 6",
+                                             "ResetOptions",
+                                             "SetResolution " + std::to_string(600u << 18) + " 1024",
+                                             "SetData 1",
+                                             "SetSymbolShape 0 16",
+                                             "SetModuleAspect 2.4:1",
+                                             "NextSymbol 100",
+                                             "BeginOutput 2",
+                                             "GetSymbolInfo",
+                                             "EndOutput 0",
+                                             "SetSymbolShape 0 14",
+                                             "NextSymbol 100",
+                                             "End"};
   EXPECT_EQ(library.calls, expected);
 
   // 200 x 60 grid units at grid place (60, 230) of a 4960 x 7014 viewport.
@@ -171,7 +189,9 @@ TEST_F(BarcodeSymbolsTest, SecondSymbolPlace) {
   platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(600));
   MapPage(dc, 4960, 7014);
   int symbols = 0;
-  EXPECT_EQ(DrawBarcodeSymbols(dc, library, kPayload, 600, [](const char*) {}, symbols), 0);
+  EXPECT_EQ(DrawBarcodeSymbols(
+                dc, library, kPayload, 600, [](const char*) {}, symbols),
+            0);
   EXPECT_EQ(symbols, 2);
   const auto exts = dc.CallsOf(platform::gdi::CallKind::SetViewportExt);
   const auto orgs = dc.CallsOf(platform::gdi::CallKind::SetViewportOrg);
@@ -191,18 +211,34 @@ TEST_F(BarcodeSymbolsTest, FailuresReportTheirKeyAndLeaveNoFile) {
   };
   const Case cases[] = {
       {"no symbol: the encoder fails at once", [](ScriptedLibrary& l) { l.nextResults = {-2}; }, 1, "90015", 0, true},
-      {"the encoder fails after a symbol", [](ScriptedLibrary& l) { l.nextResults = {1, -1}; }, 1, "90015", 1, true},
+      {"the encoder fails after a symbol",
+       [](ScriptedLibrary& l) {
+         l.nextResults = {1, -1};
+       },
+       1, "90015", 1, true},
       {"no size for the symbol", [](ScriptedLibrary& l) { l.infoResult = 0; }, 1, "90014", 0, false},
       {"the symbol not written", [](ScriptedLibrary& l) { l.endOutputResult = -1; }, 1, "90010", 0, false},
       {"the symbol cannot be played", [](ScriptedLibrary& l) { l.writeGarbage = true; }, 1, "90013", 0, false},
       // The library says up front that the data need five symbols.
-      {"five symbols announced", [](ScriptedLibrary& l) { l.nextResults = {1}; l.symbolInfo.count = 5; }, 1,
-       "ERRSIMB", 0, false},
+      {"five symbols announced",
+       [](ScriptedLibrary& l) {
+         l.nextResults = {1};
+         l.symbolInfo.count = 5;
+       },
+       1, "ERRSIMB", 0, false},
       // A library that does not say: four are drawn before the fifth shows.
-      {"a fifth symbol ready", [](ScriptedLibrary& l) { l.nextResults = {1}; l.symbolInfo.count = 0; }, 1,
-       "ERRSIMB", 4, false},
-      {"four symbols", [](ScriptedLibrary& l) { l.nextResults = {1, 1, 1, 1, 0}; l.symbolInfo.count = 4; }, 0,
-       nullptr, 4, true},
+      {"a fifth symbol ready",
+       [](ScriptedLibrary& l) {
+         l.nextResults = {1};
+         l.symbolInfo.count = 0;
+       },
+       1, "ERRSIMB", 4, false},
+      {"four symbols",
+       [](ScriptedLibrary& l) {
+         l.nextResults = {1, 1, 1, 1, 0};
+         l.symbolInfo.count = 4;
+       },
+       0, nullptr, 4, true},
   };
   for (const Case& c : cases) {
     ScriptedLibrary library;
@@ -211,7 +247,8 @@ TEST_F(BarcodeSymbolsTest, FailuresReportTheirKeyAndLeaveNoFile) {
     MapPage(dc, 4761, 6816);
     std::vector<std::string> keys;
     int symbols = 0;
-    EXPECT_EQ(DrawBarcodeSymbols(dc, library, kPayload, 600, [&](const char* k) { keys.emplace_back(k); }, symbols),
+    EXPECT_EQ(DrawBarcodeSymbols(
+                  dc, library, kPayload, 600, [&](const char* k) { keys.emplace_back(k); }, symbols),
               c.result)
         << c.what;
     EXPECT_EQ(keys, c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{}) << c.what;
@@ -231,7 +268,9 @@ TEST_F(BarcodeSymbolsTest, LowResolutionOrNoTemporaryFile) {
     platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(299));
     std::vector<std::string> keys;
     int symbols = 0;
-    EXPECT_EQ(DrawBarcodeSymbols(dc, library, kPayload, 299, [&](const char* k) { keys.emplace_back(k); }, symbols), 3);
+    EXPECT_EQ(DrawBarcodeSymbols(
+                  dc, library, kPayload, 299, [&](const char* k) { keys.emplace_back(k); }, symbols),
+              3);
     EXPECT_EQ(keys, std::vector<std::string>{"90003"});
     EXPECT_TRUE(library.calls.empty());
   }
@@ -241,7 +280,9 @@ TEST_F(BarcodeSymbolsTest, LowResolutionOrNoTemporaryFile) {
     platform::gdi::RecordingDC dc(platform::gdi::RecordingDC::A4(600));
     std::vector<std::string> keys;
     int symbols = 0;
-    EXPECT_EQ(DrawBarcodeSymbols(dc, library, kPayload, 600, [&](const char* k) { keys.emplace_back(k); }, symbols), 1);
+    EXPECT_EQ(DrawBarcodeSymbols(
+                  dc, library, kPayload, 600, [&](const char* k) { keys.emplace_back(k); }, symbols),
+              1);
     EXPECT_EQ(keys, std::vector<std::string>{"90010"});
     EXPECT_EQ(std::count(library.calls.begin(), library.calls.end(), "BeginOutput 2"), 0);
   }
@@ -260,8 +301,11 @@ TEST_F(BarcodeSymbolsTest, SymbolsReadBackInSequence) {
     std::size_t length;
     int symbols;
   } cases[] = {
-      {40, 1}, {static_cast<std::size_t>(capacity), 1}, {static_cast<std::size_t>(capacity) + 1, 2},
-      {static_cast<std::size_t>(3 * capacity), 3}, {static_cast<std::size_t>(4 * capacity), 4},
+      {40, 1},
+      {static_cast<std::size_t>(capacity), 1},
+      {static_cast<std::size_t>(capacity) + 1, 2},
+      {static_cast<std::size_t>(3 * capacity), 3},
+      {static_cast<std::size_t>(4 * capacity), 4},
   };
   for (const auto& c : cases) {
     const std::vector<std::uint8_t> payload = RandomBytes(c.length, static_cast<unsigned>(c.length));
@@ -270,7 +314,9 @@ TEST_F(BarcodeSymbolsTest, SymbolsReadBackInSequence) {
     MapPage(dc, dc.Width(), dc.Height());
     std::vector<std::string> keys;
     int symbols = 0;
-    ASSERT_EQ(DrawBarcodeSymbols(dc, library, payload, 400, [&](const char* k) { keys.emplace_back(k); }, symbols), 0)
+    ASSERT_EQ(DrawBarcodeSymbols(
+                  dc, library, payload, 400, [&](const char* k) { keys.emplace_back(k); }, symbols),
+              0)
         << c.length << " " << (keys.empty() ? "" : keys[0]);
     EXPECT_EQ(symbols, c.symbols) << c.length;
     const std::vector<ReadSymbol> read = ReadPdf417Symbols({dc.Width(), dc.Height(), dc.Pixels()});
@@ -294,7 +340,9 @@ TEST_F(BarcodeSymbolsTest, DataForAFifthSymbolDrawNothing) {
   MapPage(dc, 4761, 6816);
   std::vector<std::string> keys;
   int symbols = 0;
-  EXPECT_EQ(DrawBarcodeSymbols(dc, library, payload, 600, [&](const char* k) { keys.emplace_back(k); }, symbols), 1);
+  EXPECT_EQ(DrawBarcodeSymbols(
+                dc, library, payload, 600, [&](const char* k) { keys.emplace_back(k); }, symbols),
+            1);
   EXPECT_EQ(keys, std::vector<std::string>{"ERRSIMB"});
   EXPECT_EQ(dc.CountOf(platform::gdi::CallKind::PlayMetafile), 0);
   EXPECT_TRUE(TempDirIsEmpty());

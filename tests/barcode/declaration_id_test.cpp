@@ -100,12 +100,11 @@ TEST(DeclarationYearDigit, LastCharacterOfTheYearLessTheConstant) {
     const char* record;
     char digit;
   } cases[] = {
-      {"18472005B12345674", '5'},
-      {"18472010B12345674", '0'},  // 10
-      {"18471999B12345674", '1'},  // -1
-      {"1847 205B12345674", '5'},  // -1795: leading blanks skipped
-      {"1847    B12345674", '0'},  // no digits: 0 - 2000
-      {"184720X5B12345674", '0'},  // reading stops at the letter: 20 - 2000
+      {"18472005B12345674", '5'}, {"18472010B12345674", '0'},  // 10
+      {"18471999B12345674", '1'},                              // -1
+      {"1847 205B12345674", '5'},                              // -1795: leading blanks skipped
+      {"1847    B12345674", '0'},                              // no digits: 0 - 2000
+      {"184720X5B12345674", '0'},                              // reading stops at the letter: 20 - 2000
   };
   for (const auto& c : cases) EXPECT_EQ(DeclarationYearDigit(c.record), c.digit) << c.record;
 }

@@ -43,11 +43,7 @@ TEST(Pdf417SymbolLibrary, ModuleAspectUnderACommaNumericLocale) {
     const char* ratio;
     const char* same;
   } cases[] = {
-      {"2.4:1", "12:5"},
-      {"2,4:1", "3:1"},
-      {"2.4", "3:1"},
-      {"2.4:1x", "3:1"},
-      {"0:1", "3:1"},
+      {"2.4:1", "12:5"}, {"2,4:1", "3:1"}, {"2.4", "3:1"}, {"2.4:1x", "3:1"}, {"0:1", "3:1"},
   };
   for (const auto& c : cases) EXPECT_EQ(SymbolHeight(c.ratio), SymbolHeight(c.same)) << c.ratio;
   EXPECT_NE(SymbolHeight("2.4:1"), SymbolHeight("3:1"));

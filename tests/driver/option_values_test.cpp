@@ -10,9 +10,9 @@ namespace {
 struct ValueCase {
   const char* line;
   const char* switchText;
-  const char* value;      // as GetOptionValue cuts it
+  const char* value;  // as GetOptionValue cuts it
   bool quotesOk;
-  const char* unquoted;   // as CheckQuotes leaves it
+  const char* unquoted;  // as CheckQuotes leaves it
 };
 
 TEST(OptionValues, CutAndUnquote) {

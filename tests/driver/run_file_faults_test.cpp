@@ -20,9 +20,7 @@ namespace {
 // flag file "FLAG.TXT" is made in the current directory.
 class InDirectory {
  public:
-  explicit InDirectory(const std::string& dir) : m_before(getcwd(nullptr, 0)) {
-    EXPECT_EQ(chdir(dir.c_str()), 0);
-  }
+  explicit InDirectory(const std::string& dir) : m_before(getcwd(nullptr, 0)) { EXPECT_EQ(chdir(dir.c_str()), 0); }
   ~InDirectory() {
     EXPECT_EQ(chdir(m_before), 0);
     free(m_before);
@@ -79,7 +77,8 @@ TEST(RunFileFaults, AFailingCallIsReportedAndNothingStandsForAWrittenFile) {
     CFilingEngine engine(host);
     FailingCalls calls(c.kind, 1, ENOSPC, true);
     calls.armed = false;
-    CRunSequence run(engine, commandLine, kept, [](std::string_view) {}, calls);
+    CRunSequence run(
+        engine, commandLine, kept, [](std::string_view) {}, calls);
     ASSERT_TRUE(run.CreateDefaultListing());
     run.SetStatusFile(dir / "ERRORES.RST");
     calls.armed = true;

@@ -8,6 +8,7 @@ TEST(StatusFileName, CutsAtTheLastDotOfTheFileNameOnly) {
   const struct {
     const char* listing;
     const char* status;
+    // clang-format off
   } cases[] = {
       {"list.txt", "list.RST"},
       {"/out/LIST.TXT", "/out/LIST.RST"},
@@ -17,6 +18,7 @@ TEST(StatusFileName, CutsAtTheLastDotOfTheFileNameOnly) {
       {"dir/.hidden", "dir/.hidden.RST"},
       {"ERRORES.TXT", "ERRORES.RST"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(StatusFileName(c.listing), c.status) << c.listing;
 }
 

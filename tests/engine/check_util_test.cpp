@@ -22,6 +22,7 @@ TEST(CheckUtilDigitsAndBlanks, TextTests) {
     bool blank;
     bool zeroAmount;
   };
+  // clang-format off
   const Case cases[] = {
       {"", true, true, true, false},
       {"0123456789", true, true, false, false},
@@ -39,6 +40,7 @@ TEST(CheckUtilDigitsAndBlanks, TextTests) {
       {"\xB9", false, false, false, false},  // superscript one is no digit
       {"\t", false, false, false, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE("text \"" + c.text + "\"");
     EXPECT_EQ(CCheckUtil::IsNumeric(c.text), c.numeric);
@@ -73,6 +75,7 @@ TEST(CheckUtilCharacterSets, WholeTexts) {
     bool alpha;
     bool alnum;
   };
+  // clang-format off
   const Case cases[] = {
       {"", true, true},
       {"IBA\xD1" "EZ D\xB4" "ALBA", true, true},
@@ -82,6 +85,7 @@ TEST(CheckUtilCharacterSets, WholeTexts) {
       {"GARC\xCD" "A", false, false},  // accented I
       {"PLAZA \"SOL\"", false, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE("text \"" + c.text + "\"");
     EXPECT_EQ(CCheckUtil::IsAlphaSet(c.text), c.alpha);
@@ -97,6 +101,7 @@ TEST(CheckUtilCheckName, ByClass) {
     std::string name;
     bool plausible;
   };
+  // clang-format off
   const Case cases[] = {
       {nif::kDni, Field("GARCIA LOPEZ JUAN"), true},
       {nif::kDni, Field("O'NEILL SMITH"), true},
@@ -126,6 +131,7 @@ TEST(CheckUtilCheckName, ByClass) {
       {nif::kCifEgh, Field(" SOCIEDAD"), false},
       {nif::kCifEgh, Field(""), false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE("class " + std::to_string(c.nifClass) + " name \"" + c.name + "\"");
     EXPECT_EQ(CCheckUtil::CheckName(c.nifClass, c.name), c.plausible);
@@ -137,11 +143,13 @@ TEST(CheckUtilMonths, Names) {
     std::string text;
     bool month;
   };
+  // clang-format off
   const Case cases[] = {
       {"ENERO", true},  {"may", true},    {"SEP", true},     {"septiembre", true}, {"Dic", true},
       {"", true},       {"MAYO ", false}, {"MAYOS", false},  {"SEB", false},       {"\xD1", false},
       {"ju", true},     {"JUNIOS", false}, {"DICIEMBRE", true}, {" ENERO", false},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(CCheckUtil::IsMonthName(c.text), c.month) << "text \"" << c.text << "\"";
 }
 
@@ -155,11 +163,13 @@ TEST(CheckUtilStripLeadingZeros, KeepsLengthAndPadsWithBlanks) {
     std::string after;
     bool result;
   };
+  // clang-format off
   const Case cases[] = {
       {"000120", "120   ", true}, {"120", "120", true}, {"0000", "    ", false},
       {"", "", false},             {"0", " ", false},   {"00 1", " 1  ", true},
       {"1000", "1000", true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string text = c.text;
     EXPECT_EQ(CCheckUtil::StripLeadingZeros(text), c.result) << "text \"" << c.text << "\"";

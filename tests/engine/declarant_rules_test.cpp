@@ -51,9 +51,11 @@ TEST(DeclarantRules, KeysInRuleOrder) {
       {"substitutive without a previous id", {{kSubstitutive, "S"}}, {"11202A"}},
       {"substitutive with a valid id", {{kSubstitutive, "S"}, {kPreviousId, valid}}, {}},
       {"previous id without substitutive", {{kPreviousId, valid}}, {"11202C"}},
-      {"substitutive, wrong check digit", {{kSubstitutive, "S"}, {kPreviousId, IdWithWrongDigit("735512345678")}},
+      {"substitutive, wrong check digit",
+       {{kSubstitutive, "S"}, {kPreviousId, IdWithWrongDigit("735512345678")}},
        {"11202B"}},
-      {"substitutive, another series", {{kSubstitutive, "S"}, {kPreviousId, IdWithCheckDigit("736512345678")}},
+      {"substitutive, another series",
+       {{kSubstitutive, "S"}, {kPreviousId, IdWithCheckDigit("736512345678")}},
        {"11202B"}},
       // The check position is read as a number: a letter reads as 0.
       {"check digit 0 written as a letter", {{kSubstitutive, "S"}, {kPreviousId, zeroDigit + "X"}}, {}},

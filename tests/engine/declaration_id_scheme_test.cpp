@@ -44,7 +44,10 @@ TEST(DeclarationIdScheme, CheckDigitIsTheComplementOfTheRemainder) {
 
 TEST(DeclarationIdScheme, MadeIdPassesTheCheck) {
   // An id as the print code forms it, checked as the engine checks it.
-  const std::string firstTwelve = "735" "5" "99998765";
+  const std::string firstTwelve =
+      "735"
+      "5"
+      "99998765";
   const std::string id = firstTwelve + declaration_id::CheckDigit(declaration_id::Remainder(firstTwelve));
   ASSERT_EQ(id.size(), 13u);
   EXPECT_EQ(id, "7355999987655");

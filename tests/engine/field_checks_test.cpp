@@ -23,7 +23,9 @@ class FieldChecks : public ::testing::Test {
   CRecipientCheck check{engine};
 };
 
-std::string Trace(char type, const std::string& value) { return std::string("type ") + type + " value \"" + value + "\""; }
+std::string Trace(char type, const std::string& value) {
+  return std::string("type ") + type + " value \"" + value + "\"";
+}
 
 TEST_F(FieldChecks, FormatByTypeLetter) {
   const struct {
@@ -31,6 +33,7 @@ TEST_F(FieldChecks, FormatByTypeLetter) {
     char value1, value2;
     std::string value;
     int ok;
+    // clang-format off
   } cases[] = {
       {'9', ' ', ' ', "0123456789", 1},
       {'9', ' ', ' ', "12 4", 0},
@@ -68,6 +71,7 @@ TEST_F(FieldChecks, FormatByTypeLetter) {
       {'F', ' ', ' ', "abc", 1},
       {'?', ' ', ' ', "abc", 1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(Trace(c.type, c.value));
     EXPECT_EQ(check.CheckFieldFormat(c.value, Def(c.type, "", "", "", c.value1, c.value2)), c.ok);
@@ -86,6 +90,7 @@ TEST_F(FieldChecks, RangeComparesTexts) {
     char type;
     std::string min, max, value;
     int ok;
+    // clang-format off
   } cases[] = {
       {'D', "01000", "52999", "01000", 1},
       {'D', "01000", "52999", "52999", 1},
@@ -104,6 +109,7 @@ TEST_F(FieldChecks, RangeComparesTexts) {
       {'X', "", "Z", "\xD1", 0},          // bytes compare unsigned
       {'X', "AB", "", "A", 0},            // a prefix compares lower
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(Trace(c.type, c.value));
     EXPECT_EQ(check.CheckRange(c.value, Def(c.type, c.min.c_str(), c.max.c_str())), c.ok);
@@ -118,6 +124,7 @@ TEST_F(FieldChecks, EmptinessByTypeLetter) {
     std::string value;
     bool mandatoryOk;
     bool blankForType;
+    // clang-format off
   } cases[] = {
       {'D', "000", false, true},
       {'D', "   ", true, false},  // the format check refuses it
@@ -141,6 +148,7 @@ TEST_F(FieldChecks, EmptinessByTypeLetter) {
       {'C', "000", true, false},
       {'?', "   ", true, true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(Trace(c.type, c.value));
     EXPECT_EQ(check.CheckMandatory(c.value, Def(c.type)), c.mandatoryOk ? 1 : 0);
@@ -154,7 +162,7 @@ TEST(CharacterTests, OtherThan) {
     char ch;
     bool other, otherOrBlank;
   } cases[] = {
-      {"000", '0', false, false}, {"0 0", '0', true, false}, {"", '0', false, false},
+      {"000", '0', false, false}, {"0 0", '0', true, false},  {"", '0', false, false},
       {"N00", '0', true, true},   {"   ", ' ', false, false}, {" A ", ' ', true, true},
   };
   for (const auto& c : cases) {

@@ -79,8 +79,8 @@ TEST(FieldTables, FieldsAndFlagsOfTheRecord) {
   EXPECT_TRUE(declarant.GetField(4, out));
   EXPECT_EQ(out, "111111111");
   EXPECT_EQ(declarant.Field(10), "C");
-  EXPECT_EQ(declarant.Field(11), "");     // past the end of the record
-  EXPECT_EQ(declarant.Field(18), "");     // no such field
+  EXPECT_EQ(declarant.Field(11), "");  // past the end of the record
+  EXPECT_EQ(declarant.Field(18), "");  // no such field
   EXPECT_EQ(declarant.GetFieldFlag(10), "C");
   EXPECT_EQ(declarant.GetFieldFlag(11), "S");
   EXPECT_EQ(CrossFieldKey("1", 5, "02 "), "10502 ");

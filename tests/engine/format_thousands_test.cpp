@@ -7,10 +7,10 @@
 namespace {
 
 struct Case {
-    std::string text;
-    int maxSeparators;
-    bool ok;
-    std::string expected;  // The text after the call.
+  std::string text;
+  int maxSeparators;
+  bool ok;
+  std::string expected;  // The text after the call.
 };
 
 // Thousands separator "." and decimal separator ",".
@@ -53,33 +53,32 @@ const Case kCases[] = {
 };
 
 TEST(FormatThousandsTest, Cases) {
-    for (const Case& c : kCases) {
-        std::string text = c.text;
-        EXPECT_EQ(FormatThousands(text, c.maxSeparators, '.', ','), c.ok)
-            << '"' << c.text << "\" max " << c.maxSeparators;
-        EXPECT_EQ(text, c.expected) << '"' << c.text << "\" max " << c.maxSeparators;
-    }
+  for (const Case& c : kCases) {
+    std::string text = c.text;
+    EXPECT_EQ(FormatThousands(text, c.maxSeparators, '.', ','), c.ok) << '"' << c.text << "\" max " << c.maxSeparators;
+    EXPECT_EQ(text, c.expected) << '"' << c.text << "\" max " << c.maxSeparators;
+  }
 }
 
 TEST(FormatThousandsTest, UsesTheGlobalSeparators) {
-    EXPECT_EQ(g_chThousandsSep, '.');
-    EXPECT_EQ(g_chDecimalSep, ',');
-    std::string text = "  1234,50";
-    EXPECT_TRUE(FormatThousands(text, -1));
-    EXPECT_EQ(text, "  1.234,5");
+  EXPECT_EQ(g_chThousandsSep, '.');
+  EXPECT_EQ(g_chDecimalSep, ',');
+  std::string text = "  1234,50";
+  EXPECT_TRUE(FormatThousands(text, -1));
+  EXPECT_EQ(text, "  1.234,5");
 
-    g_chThousandsSep = ',';
-    g_chDecimalSep = '.';
-    text = "  1234.50";
-    const bool ok = FormatThousands(text, -1);
-    std::string refused = "1,234";
-    const bool refusedOk = FormatThousands(refused, -1);
-    g_chThousandsSep = '.';
-    g_chDecimalSep = ',';
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(text, "  1,234.5");
-    EXPECT_FALSE(refusedOk);
-    EXPECT_EQ(refused, "1,234");
+  g_chThousandsSep = ',';
+  g_chDecimalSep = '.';
+  text = "  1234.50";
+  const bool ok = FormatThousands(text, -1);
+  std::string refused = "1,234";
+  const bool refusedOk = FormatThousands(refused, -1);
+  g_chThousandsSep = '.';
+  g_chDecimalSep = ',';
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(text, "  1,234.5");
+  EXPECT_FALSE(refusedOk);
+  EXPECT_EQ(refused, "1,234");
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ TEST(MessageFile, Lookups) {
       {"01501   Last line without an end", "01501", "Last line without an end"},
       {"01501   A CR\rinside\r\n", "01501", "A CR\rinside"},
       {"01501\r\n", "01501", ""},
-      {"X       One\r\n\x1A" "01501   After the end\r\n", "01501", std::nullopt},
+      {"X       One\r\n\x1A"
+       "01501   After the end\r\n",
+       "01501", std::nullopt},
       {"", "01501", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(TextOf(c.file, c.key), c.text) << c.file << " / " << c.key;

@@ -56,11 +56,11 @@ std::vector<fs::path> ProgramSources() {
 // Literals shaped like keys that name something else.
 bool IsOtherLiteral(const std::string& text) {
   static const std::set<std::string> kOthers = {
-      "ENERO", "FEBRERO", "MARZO", "ABRIL", "JUNIO", "JULIO", "AGOSTO", "OCTUBRE",  // month names
-      "ABCDM", "BFGHIL",                                                           // sets of key letters
-      "ERICFMA",                                                                   // switch letters
-      "DISPLAY",                                                                   // environment variable
-      "FALSE", "TAMANO", "PENTERA",  // a truth value's text; columns of the layout database
+      "ENERO",   "FEBRERO", "MARZO",   "ABRIL", "JUNIO", "JULIO", "AGOSTO", "OCTUBRE",  // month names
+      "ABCDM",   "BFGHIL",                                                              // sets of key letters
+      "ERICFMA",                                                                        // switch letters
+      "DISPLAY",                                                                        // environment variable
+      "FALSE",   "TAMANO",  "PENTERA",  // a truth value's text; columns of the layout database
   };
   // The names of the code tables.
   return kOthers.count(text) > 0 || fs::exists(SourceDir() + "support/" + text + ".TAB");
@@ -93,8 +93,7 @@ std::set<std::string> LiteralKeys() {
   for (const fs::path& file : ProgramSources()) {
     if (file.filename() == "field_tables.cpp") continue;
     for (const std::string& q : QuotedTexts(ReadText(file))) {
-      const bool keyShaped =
-          q.size() >= 5 && q.size() <= 7 && std::all_of(q.begin(), q.end(), IsKeyCharacter);
+      const bool keyShaped = q.size() >= 5 && q.size() <= 7 && std::all_of(q.begin(), q.end(), IsKeyCharacter);
       if (keyShaped && !IsOtherLiteral(q)) keys.insert(q);
     }
   }
@@ -171,8 +170,8 @@ TEST(MessageKeys, EveryCrossFieldFindingHasItsLine) {
     EXPECT_TRUE(messages.count(f.key)) << f.file << ": no message line for " << f.key;
   }
   // The rules of all three checkers were found.
-  for (const char* known : {"00501V", "01703", "11202B", "10601", "20502A", "20702", "20902K", "21002B", "22602B",
-                            "23302A", "24302A"})
+  for (const char* known :
+       {"00501V", "01703", "11202B", "10601", "20502A", "20702", "20902K", "21002B", "22602B", "23302A", "24302A"})
     EXPECT_TRUE(keys.count(known)) << known;
 }
 

@@ -35,7 +35,8 @@ TEST(PresenterRules, KeysInRuleOrder) {
        {"00501V", "00701C", "01301C", "01703 ", "01902 "}},
   };
   TestHost host("");
-  for (const RuleCase& c : cases) EXPECT_EQ(CrossFieldKeys<CPresenterCheck>(host, PresenterRecord(), c), c.keys) << c.what;
+  for (const RuleCase& c : cases)
+    EXPECT_EQ(CrossFieldKeys<CPresenterCheck>(host, PresenterRecord(), c), c.keys) << c.what;
 }
 
 }  // namespace

@@ -114,8 +114,8 @@ class Differential : public ::testing::Test {
     const Outcome reference = Run(Road::kConsole, bytes, true);
     WriteFile(data, bytes);
     std::filesystem::remove(listing);
-    const ProgramResult r = RunProgram(BuiltProgramDir() + "checkmod", {"/E:" + data, "/R:" + listing, "/F:" + flag},
-                                       dir.path(), 30);
+    const ProgramResult r =
+        RunProgram(BuiltProgramDir() + "checkmod", {"/E:" + data, "/R:" + listing, "/F:" + flag}, dir.path(), 30);
     EXPECT_EQ(r.exitCode, 1) << label;
     EXPECT_EQ(FileExists(listing) ? ReadFile(listing) : "", reference.listing) << label;
     EXPECT_EQ(FileExists(listing), !reference.listing.empty()) << label;
@@ -195,13 +195,15 @@ TEST_F(Differential, TableOfFilings) {
       {"presenter", "T0ST1A", with([](auto& r) { r.insert(r.begin(), PresenterRecord()); })},
       {"two declarants", "INDCM1", FilingBytes(twoDeclarants)},
       {"presenter and two declarants", "", FilingBytes(presented)},
-      {"presenter, second declarant's totals off", "IMPPER", [&] {
+      {"presenter, second declarant's totals off", "IMPPER",
+       [&] {
          std::vector<std::string> r = presented;
          Put(r[5], 146, "999999999999999");
          r[6][249] = 'X';
          return FilingBytes(r);
        }()},
-      {"presenter counts one declarant", "01501C", [&] {
+      {"presenter counts one declarant", "01501C",
+       [&] {
          std::vector<std::string> r = presented;
          Put(r[0], 110, "00001");
          return FilingBytes(r);

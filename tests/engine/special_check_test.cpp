@@ -14,7 +14,9 @@ CFieldDef Special(const char* code) { return CFieldDef(0, 9, 'X', "", "", "", 0,
 
 class SpecialCheck : public ::testing::Test {
  protected:
-  int Check(const std::string& code, const std::string& value) { return check.CheckSpecial(value, Special(code.c_str())); }
+  int Check(const std::string& code, const std::string& value) {
+    return check.CheckSpecial(value, Special(code.c_str()));
+  }
 
   TestHost host{""};
   CFilingEngine engine{host};
@@ -48,12 +50,11 @@ TEST_F(SpecialCheck, TheMasksOfTheFieldTables) {
     std::string id;
     int ok254, ok554, ok315;
   } cases[] = {
-      {"012345678", 0, 0, 1}, {"12345678Z", 1, 1, 1}, {"K0123456S", 1, 1, 1}, {"X1234567L", 1, 1, 1},
-      {"A12345674", 1, 1, 0}, {"H1234567D", 1, 1, 0}, {"Q1234567D", 1, 1, 0}, {"E12345674", 1, 1, 0},
-      {"12345678A", 0, 0, 0},  // wrong control letter
-      {"X0000000T", 1, 0, 0},  // class 3, refused outright above 255
-      {"         ", 1, 1, 1},
-      {"", 1, 1, 1},
+      {"012345678", 0, 0, 1}, {"12345678Z", 1, 1, 1}, {"K0123456S", 1, 1, 1},
+      {"X1234567L", 1, 1, 1}, {"A12345674", 1, 1, 0}, {"H1234567D", 1, 1, 0},
+      {"Q1234567D", 1, 1, 0}, {"E12345674", 1, 1, 0}, {"12345678A", 0, 0, 0},  // wrong control letter
+      {"X0000000T", 1, 0, 0},                                                  // class 3, refused outright above 255
+      {"         ", 1, 1, 1}, {"", 1, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("id \"" + c.id + "\"");

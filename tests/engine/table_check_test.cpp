@@ -26,6 +26,7 @@ TEST(TableCheck, Lookups) {
     char type;
     std::string value;
     int ok;
+    // clang-format off
   } cases[] = {
       {"PROVINNO", 2, 'D', "28", 1},
       {"PROVINNO", 2, 'D', "98", 1},
@@ -46,6 +47,7 @@ TEST(TableCheck, Lookups) {
       {"SHORT", 2, 'D', "12", 0},
       {"MISSING", 2, 'D', "12", 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.table) + " \"" + c.value + "\"");
     const CFieldDef def(0, 2, c.type, "", "", c.table, c.keyWidth, "", "", false, ' ', ' ');

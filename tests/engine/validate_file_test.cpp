@@ -14,10 +14,10 @@
 
 namespace {
 
-const std::vector<std::string> kKeys = {"90006", "90011", "90019", "90022", "90023", "90027", "90007", "ERRTAM", "DAT001",
-                             "WIN117", "WIN118", "WIN120", "INDCM1", "10901C", "T2ST1", "TIPERR", "T0ST1",
-                             "T0ST1A", "T1ST2", "IMPPER", "IMPRET", "TOTPER", "20010I", "01501", "01501C",
-                             "01603", "01601", "11309", "11310", "11001", "24401", "24501"};
+const std::vector<std::string> kKeys = {"90006",  "90011",  "90019",  "90022",  "90023",  "90027",  "90007",  "ERRTAM",
+                                        "DAT001", "WIN117", "WIN118", "WIN120", "INDCM1", "10901C", "T2ST1",  "TIPERR",
+                                        "T0ST1",  "T0ST1A", "T1ST2",  "IMPPER", "IMPRET", "TOTPER", "20010I", "01501",
+                                        "01501C", "01603",  "01601",  "11309",  "11310",  "11001",  "24401",  "24501"};
 
 class WholeFile : public ::testing::Test {
  protected:
@@ -25,7 +25,8 @@ class WholeFile : public ::testing::Test {
     WriteFile(dir / "ERROR847.TXT", EchoMessages(kKeys));
     WriteFile(dir / "list.txt", "");
     for (const auto& entry : std::filesystem::directory_iterator(BuiltProgramDir()))
-      if (entry.path().extension() == ".TAB") std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
+      if (entry.path().extension() == ".TAB")
+        std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
   }
 
   // Runs the validation on the bytes and answers the listing.
@@ -66,6 +67,7 @@ TEST_F(WholeFile, FileLevelFaultsStopAtTheFirst) {
     const char* name;
     std::string bytes;
     std::string key;
+    // clang-format off
   } cases[] = {
       {"empty", "", "90027"},
       {"short third line", shortLine, "ERRTAM"},
@@ -76,6 +78,7 @@ TEST_F(WholeFile, FileLevelFaultsStopAtTheFirst) {
       {"last record without line end", clean.substr(0, clean.size() - 2), "90023"},
       {"a stray CR LF pair", clean + "\r\n", "ERRTAM"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Validate(c.bytes), Line(c.key));
@@ -109,6 +112,7 @@ TEST_F(WholeFile, RecordOrder) {
     const char* name;
     std::vector<std::string> records;
     std::string key;
+    // clang-format off
   } cases[] = {
       {"recipient first", {r, d, r}, "T2ST1"},
       {"declarant after declarant", {d, d, r}, "WIN120"},
@@ -121,6 +125,7 @@ TEST_F(WholeFile, RecordOrder) {
       {"presenter without declarants", {presenter}, "T0ST1"},
       {"presenter with one declarant", {presenter, d, r}, "T0ST1A"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Validate(FilingBytes(c.records)), Line(c.key));
@@ -171,10 +176,10 @@ TEST_F(WholeFile, RecordFindingsFollowTheTotalsWithTheirHeaders) {
   Put(records[1], 246, "XX");                 // fields 44 and 45 take digits
   const std::string& d = records[0];
   const std::string& r = records[1];
-  EXPECT_EQ(Validate(FilingBytes(records)),
-            Line("IMPPER") + "000001 " + d.substr(8, 9) + " " + d.substr(17, 40) + "\r\n" + EchoEntry("11001") +
-                "000002 " + r.substr(17, 9) + " " + r.substr(35, 40) + " (" + r.substr(8, 9) + ")\r\n" +
-                EchoEntry("24401") + EchoEntry("24501"));
+  EXPECT_EQ(Validate(FilingBytes(records)), Line("IMPPER") + "000001 " + d.substr(8, 9) + " " + d.substr(17, 40) +
+                                                "\r\n" + EchoEntry("11001") + "000002 " + r.substr(17, 9) + " " +
+                                                r.substr(35, 40) + " (" + r.substr(8, 9) + ")\r\n" +
+                                                EchoEntry("24401") + EchoEntry("24501"));
 }
 
 }  // namespace
@@ -195,10 +200,9 @@ TEST(ReportWidth, FollowsTheHostsBatchSetting) {
     engine.m_strErrorFile = dir / "list.txt";
     engine.ReportError("LONG   ");
     engine.CloseListing();
-    EXPECT_EQ(ReadFile(dir / "list.txt"),
-              batch ? "LONG " + std::string(65, 'a') + "\r\n" + std::string(7, ' ') + std::string(5, 'a') + " " +
-                          std::string(9, 'b') + "\r\n"
-                    : "LONG " + text + "\r\n");
+    EXPECT_EQ(ReadFile(dir / "list.txt"), batch ? "LONG " + std::string(65, 'a') + "\r\n" + std::string(7, ' ') +
+                                                      std::string(5, 'a') + " " + std::string(9, 'b') + "\r\n"
+                                                : "LONG " + text + "\r\n");
   }
 }
 

@@ -75,12 +75,15 @@ std::string Digits(std::int64_t value, int width) {
 void ExpectSameLong(const std::string& actual, const std::string& expected) {
   if (actual == expected) return;
   const auto at = static_cast<std::size_t>(
-      std::mismatch(actual.begin(), actual.begin() + static_cast<std::ptrdiff_t>(std::min(actual.size(), expected.size())),
+      std::mismatch(actual.begin(),
+                    actual.begin() + static_cast<std::ptrdiff_t>(std::min(actual.size(), expected.size())),
                     expected.begin())
           .first -
       actual.begin());
   ADD_FAILURE() << "sizes " << actual.size() << " and " << expected.size() << ", first difference at byte " << at
-                << ":\n" << actual.substr(at, 200) << "\nexpected:\n" << expected.substr(at, 200);
+                << ":\n"
+                << actual.substr(at, 200) << "\nexpected:\n"
+                << expected.substr(at, 200);
 }
 
 // A presenter with two declarants of two recipients each, counts matching.
@@ -158,9 +161,9 @@ TEST_F(DeclarantTotals, EachTotalAgainstItsTolerance) {
   std::string inKind = RecipientRecord(0, 0);
   Put(inKind, 109, Digits(30000, 13));
   Put(inKind, 122, Digits(4000, 13));
-  const std::vector<std::string> records = {DeclarantRecord(4, 0, 0), RecipientRecord(100000, 15000),
-                                            RecipientRecord(100000, 15000), negative, inKind,
-                                            DeclarantRecord(1, 0, 0), RecipientRecord(999999, 0)};
+  const std::vector<std::string> records = {
+      DeclarantRecord(4, 0, 0), RecipientRecord(100000, 15000), RecipientRecord(100000, 15000), negative, inKind,
+      DeclarantRecord(1, 0, 0), RecipientRecord(999999, 0)};
   const std::int64_t amount = 200000 - 50000 + 30000, withholding = 30000 + 4000;
   const struct {
     const char* name;
@@ -223,7 +226,8 @@ TEST_F(WholeFilePaths, TotalsOfManyDeclarantsAllListed) {
     SCOPED_TRACE(declarants);
     std::string expected;
     for (int i = 0; i < declarants; ++i) expected += EchoLine("TOTPER");
-    expected += Digits(2 * declarants + 1, 6) + " 12345678Z PEREZ MARTIN ANA" + std::string(25, ' ') + "(B12345674)\r\n";
+    expected +=
+        Digits(2 * declarants + 1, 6) + " 12345678Z PEREZ MARTIN ANA" + std::string(25, ' ') + "(B12345674)\r\n";
     ExpectSameLong(Listing(WrongTotals(declarants)), expected + EchoEntry("24801"));
     // A recipient of another declarant ends the run after the totals.
     ExpectSameLong(Listing(WrongTotals(declarants, true)), expected + EchoEntry("20010I"));

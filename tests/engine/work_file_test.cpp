@@ -112,8 +112,9 @@ TEST_F(WorkFile, RefusedLinesAreNeitherReadNorWritten) {
     SCOPED_TRACE(c.name);
     unlink(work.c_str());
     if (!c.bytes.empty()) WriteFile(work, c.bytes);
-    EXPECT_EQ(Listing([&](CFilingEngine& e) { EXPECT_FALSE(WriteAuxRecord(e, work, c.n, std::string(c.textLength, '#'))); }),
-              EchoLine("90008"));
+    EXPECT_EQ(
+        Listing([&](CFilingEngine& e) { EXPECT_FALSE(WriteAuxRecord(e, work, c.n, std::string(c.textLength, '#'))); }),
+        EchoLine("90008"));
     EXPECT_EQ(FileExists(work), !c.bytes.empty());
     if (!c.bytes.empty()) {
       EXPECT_EQ(ReadFile(work), c.bytes);

@@ -141,7 +141,8 @@ void Put16(Bytes* b, int v) {
 Bytes Plain(const std::vector<int>& recordWords, long sizeWords = -1) {
   Bytes b;
   const long total = sizeWords >= 0 ? sizeWords : static_cast<long>(9 + recordWords.size());
-  for (int w : {2, 9, 0x0300, static_cast<int>(total & 0xFFFF), static_cast<int>(total >> 16), 0, 3, 0, 0}) Put16(&b, w);
+  for (int w : {2, 9, 0x0300, static_cast<int>(total & 0xFFFF), static_cast<int>(total >> 16), 0, 3, 0, 0})
+    Put16(&b, w);
   for (int w : recordWords) Put16(&b, w);
   return b;
 }
@@ -186,8 +187,7 @@ TEST(MetafilePlayer, RefusesMalformedInput) {
       {"delete of no object", Plain(Join({4, 0, 0x01F0, 7}, kEof))},
       {"restore of a state not saved", Plain(Join({4, 0, 0x0127, 0xFFFF}, kEof))},
       {"restore of level 0", Plain(Join({3, 0, 0x001E, 4, 0, 0x0127, 0}, kEof))},
-      {"zero window extent in anisotropic mode",
-       Plain(Join({4, 0, 0x0103, 8, 5, 0, 0x020C, 0, 0}, kEof))},
+      {"zero window extent in anisotropic mode", Plain(Join({4, 0, 0x0103, 8, 5, 0, 0x020C, 0, 0}, kEof))},
       {"scale by zero", Plain(Join({7, 0, 0x0410, 0, 1, 1, 1}, kEof))},
       {"font record too short", Plain(Join({5, 0, 0x02FB, 1, 1}, kEof))},
   };
@@ -203,13 +203,9 @@ TEST(MetafilePlayer, RefusesMalformedInput) {
 TEST(MetafilePlayer, SkipsUnknownRecordsAndKeepsTheObjectTable) {
   // An unknown record, then a palette (not drawn, but it takes place 0),
   // then a pen at place 1, selected and used.
-  const Bytes wmf = Plain(Join(
-      {5, 0, 0x0999, 1, 2,
-       5, 0, 0x00F7, 0x300, 0,
-       8, 0, 0x02FA, 0, 9, 0, 0xFF, 0,
-       4, 0, 0x012D, 1,
-       5, 0, 0x0213, 10, 10},
-      kEof));
+  const Bytes wmf = Plain(Join({5, 0, 0x0999, 1, 2, 5, 0,      0x00F7, 0x300, 0, 8,      0,  0x02FA, 0,
+                                9, 0, 0xFF,   0, 4, 0, 0x012D, 1,      5,     0, 0x0213, 10, 10},
+                               kEof));
   RecordingDC dc(RecordingDC::A4(300));
   ASSERT_TRUE(dc.PlayMetafile(wmf));
   const auto lines = dc.CallsOf(CallKind::LineTo, 0, true);

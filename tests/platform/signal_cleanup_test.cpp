@@ -62,48 +62,47 @@ CCleanupEntry& Entry(int i) {
   return entries[i];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SignalCleanupTest,
-    testing::Values(
-        CleanupCase{"RegisteredFile",
-                    [](const TempDir& d) {
-                      WriteFile(d / "flag", "x");
-                      Entry(0).Register(d / "flag");
-                    },
-                    {"other"}},
-        CleanupCase{"ClaimedFileReplacedByAnother",
-                    [](const TempDir& d) {
-                      WriteFile(d / "source", "ours");
-                      Entry(0).Register(d / "source");
-                      Entry(0).Claim();
-                      // Moved aside rather than deleted, so that the new file
-                      // cannot reuse its inode.
-                      fs::rename(d / "source", d / "moved");
-                      WriteFile(d / "source", "another run's");
-                    },
-                    {"moved", "other", "source"}},
-        CleanupCase{"LinkInThePlace",
-                    [](const TempDir& d) {
-                      fs::create_symlink(d / "other", d / "flag");
-                      Entry(0).Register(d / "flag");
-                    },
-                    {"flag", "other"}},
-        CleanupCase{"ReleasedFile",
-                    [](const TempDir& d) {
-                      WriteFile(d / "status", "id");
-                      Entry(0).Register(d / "status");
-                      Entry(0).Release();
-                    },
-                    {"other", "status"}},
-        CleanupCase{"FolderAfterTheFileInIt",
-                    [](const TempDir& d) {
-                      fs::create_directory(d / "runtime");
-                      Entry(0).Register(d / "runtime", CCleanupEntry::Kind::kDirectory);
-                      WriteFile(d / "runtime/spool", "%PDF");
-                      Entry(1).Register(d / "runtime/spool");
-                    },
-                    {"other"}}),
-    [](const testing::TestParamInfo<CleanupCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, SignalCleanupTest,
+                         testing::Values(CleanupCase{"RegisteredFile",
+                                                     [](const TempDir& d) {
+                                                       WriteFile(d / "flag", "x");
+                                                       Entry(0).Register(d / "flag");
+                                                     },
+                                                     {"other"}},
+                                         CleanupCase{"ClaimedFileReplacedByAnother",
+                                                     [](const TempDir& d) {
+                                                       WriteFile(d / "source", "ours");
+                                                       Entry(0).Register(d / "source");
+                                                       Entry(0).Claim();
+                                                       // Moved aside rather than deleted, so that the new file
+                                                       // cannot reuse its inode.
+                                                       fs::rename(d / "source", d / "moved");
+                                                       WriteFile(d / "source", "another run's");
+                                                     },
+                                                     {"moved", "other", "source"}},
+                                         CleanupCase{"LinkInThePlace",
+                                                     [](const TempDir& d) {
+                                                       fs::create_symlink(d / "other", d / "flag");
+                                                       Entry(0).Register(d / "flag");
+                                                     },
+                                                     {"flag", "other"}},
+                                         CleanupCase{"ReleasedFile",
+                                                     [](const TempDir& d) {
+                                                       WriteFile(d / "status", "id");
+                                                       Entry(0).Register(d / "status");
+                                                       Entry(0).Release();
+                                                     },
+                                                     {"other", "status"}},
+                                         CleanupCase{"FolderAfterTheFileInIt",
+                                                     [](const TempDir& d) {
+                                                       fs::create_directory(d / "runtime");
+                                                       Entry(0).Register(d / "runtime",
+                                                                         CCleanupEntry::Kind::kDirectory);
+                                                       WriteFile(d / "runtime/spool", "%PDF");
+                                                       Entry(1).Register(d / "runtime/spool");
+                                                     },
+                                                     {"other"}}),
+                         [](const testing::TestParamInfo<CleanupCase>& info) { return info.param.name; });
 
 TEST(SignalCleanup, SignalIgnoredAtStartStaysIgnored) {
   TempDir dir;

@@ -24,11 +24,13 @@ TEST(TextReader, LineRulesOfTextMode) {
   EXPECT_EQ(ReadAll(""), V{});
   EXPECT_EQ(ReadAll("a\r\nb\r\n"), (V{"a", "b"}));
   EXPECT_EQ(ReadAll("a\nb"), (V{"a", "b"}));
-  EXPECT_EQ(ReadAll("a\rb\r\n"), (V{"a\rb"}));       // a CR inside the line stays
-  EXPECT_EQ(ReadAll("a\r\n\r\n"), (V{"a", ""}));     // an empty line is a line
-  EXPECT_EQ(ReadAll("a\r\nb\x1A" "c\r\n"), (V{"a", "b"}));  // 0x1A ends the file
+  EXPECT_EQ(ReadAll("a\rb\r\n"), (V{"a\rb"}));    // a CR inside the line stays
+  EXPECT_EQ(ReadAll("a\r\n\r\n"), (V{"a", ""}));  // an empty line is a line
+  EXPECT_EQ(ReadAll("a\r\nb\x1A"
+                    "c\r\n"),
+            (V{"a", "b"}));  // 0x1A ends the file
   EXPECT_EQ(ReadAll("a\r\n\x1A"), (V{"a"}));
-  EXPECT_EQ(ReadAll("a\r"), (V{"a\r"}));              // a CR without LF stays
+  EXPECT_EQ(ReadAll("a\r"), (V{"a\r"}));  // a CR without LF stays
 }
 
 TEST(TextReader, LongLinesAcrossBuffersAndSeek) {
@@ -79,10 +81,12 @@ TEST(TextReader, CutLines) {
     V lines;
   } cases[] = {
       {x4 + "\r\n" + x4 + "y\r\nt\r\n", {x4, x4, "t"}},
-      {x4 + "\r\r\nt", {x4, "t"}},                       // a CR before CR LF is cut with the rest
+      {x4 + "\r\r\nt", {x4, "t"}},  // a CR before CR LF is cut with the rest
       {"ab\r\n" + std::string(3 << 20, 'z') + "\r\nt\r\n", {"ab", "zzzz", "t"}},
-      {std::string(3 << 20, 'z'), {"zzzz"}},                // to the end of the file
-      {x4 + "yy\x1A" "c\r\n", {x4}},                      // 0x1A still ends the file
+      {std::string(3 << 20, 'z'), {"zzzz"}},  // to the end of the file
+      {x4 + "yy\x1A"
+            "c\r\n",
+       {x4}},  // 0x1A still ends the file
   };
   for (const auto& c : cases) {
     TempDir dir;

@@ -41,8 +41,7 @@ TEST_P(BarcodeOnPaper, PageOneOfEveryCopyDecodesToTheFiling) {
 
 // Five recipients: three pages a copy, three copies. The batch limit of 25
 // recipients: a source of two blocks, its payload in two symbols.
-INSTANTIATE_TEST_SUITE_P(Filings, BarcodeOnPaper,
-                         ::testing::Values(Copies{5, "S", 3, 3}, Copies{25, "N", 2, 8}),
+INSTANTIATE_TEST_SUITE_P(Filings, BarcodeOnPaper, ::testing::Values(Copies{5, "S", 3, 3}, Copies{25, "N", 2, 8}),
                          [](const auto& info) { return std::to_string(info.param.recipients) + "Recipients"; });
 
 }  // namespace

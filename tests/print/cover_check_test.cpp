@@ -17,10 +17,9 @@
 
 namespace {
 
-const std::vector<std::string> kCoverKeys = {"90008",   "ERRTAMA", "NIFINCO", "TIPERRA", "MODERRA",
-                                             "EJERRA",  "ADMERRA", "ADMUGGE", "SIGLERA", "VIALFAA",
-                                             "NUMNUA",  "MUNALFA", "PROVERA", "CODNUMA", "FECERRA",
-                                             "FIRALFA", "CARALFA", "CLIALFA"};
+const std::vector<std::string> kCoverKeys = {"90008",   "ERRTAMA", "NIFINCO", "TIPERRA", "MODERRA", "EJERRA",
+                                             "ADMERRA", "ADMUGGE", "SIGLERA", "VIALFAA", "NUMNUA",  "MUNALFA",
+                                             "PROVERA", "CODNUMA", "FECERRA", "FIRALFA", "CARALFA", "CLIALFA"};
 
 // The clean cover line of every case, dated 15 February 2006.
 std::string CleanCover() { return CoverLine("20060215"); }
@@ -44,7 +43,8 @@ class CoverCheck : public ::testing::Test {
   void SetUp() override {
     WriteFile(dir / "ERROR847.TXT", EchoMessages(kCoverKeys));
     for (const auto& entry : std::filesystem::directory_iterator(BuiltProgramDir()))
-      if (entry.path().extension() == ".TAB") std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
+      if (entry.path().extension() == ".TAB")
+        std::filesystem::copy_file(entry.path(), dir / entry.path().filename().string());
     // A known administration whose code the cover line may not carry.
     WriteFile(dir / "ADMON.TAB", ReadFile(dir / "ADMON.TAB") + "28850UNIDAD CENTRAL\r\n");
     WriteFile(dir / "data.txt", FilingBytes(CleanFiling(1)));
@@ -83,6 +83,7 @@ TEST_F(CoverCheck, KeysOfEachCoverLine) {
     const char* name;
     std::string line;
     std::vector<std::string> keys;
+    // clang-format off
   } cases[] = {
       {"clean", CleanCover(), {}},
       {"150 characters", CleanCover().substr(0, 150), {"ERRTAMA"}},
@@ -117,6 +118,7 @@ TEST_F(CoverCheck, KeysOfEachCoverLine) {
        {"TIPERRA", "MODERRA", "EJERRA", "ADMERRA", "SIGLERA", "VIALFAA", "NUMNUA", "MUNALFA", "PROVERA", "CODNUMA",
         "FECERRA", "FIRALFA", "CARALFA", "CLIALFA"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ValidateCover(c.line + "\r\n" + "second line\r\n"), Listed(c.keys));

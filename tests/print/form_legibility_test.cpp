@@ -44,10 +44,10 @@ struct Mark {
   enum Kind { kRectangle, kFill, kLine, kText } kind;
   Layer layer;
   int page;
-  int symbol;         // of the barcode, from 1; 0 elsewhere
-  QRectF rect;        // a text from its ascent to its descent and from its origin to its advance
-  int penPx = 0;      // outline of a rectangle; 0 without one
-  bool white = true;   // a rectangle's inside or a fill leaves the paper white
+  int symbol;           // of the barcode, from 1; 0 elsewhere
+  QRectF rect;          // a text from its ascent to its descent and from its origin to its advance
+  int penPx = 0;        // outline of a rectangle; 0 without one
+  bool white = true;    // a rectangle's inside or a fill leaves the paper white
   bool hollow = false;  // a rectangle with nothing inside (a frame)
   std::string text;
 };
@@ -108,8 +108,8 @@ class MeasuredPrinterDC : public platform::qt_print::QtPrintDC {
                  platform::gdi::ColorRef) override {
     const QFontMetricsF metrics(ToQFont(font, &Device()), &Device());
     const double width = metrics.horizontalAdvance(platform::qt_print::FromCp1252(text));
-    Mark m = Add(Mark::kText, QRectF(origin.x, origin.y - metrics.ascent(), width,
-                                     metrics.ascent() + metrics.descent()));
+    Mark m =
+        Add(Mark::kText, QRectF(origin.x, origin.y - metrics.ascent(), width, metrics.ascent() + metrics.descent()));
     m.white = false;
     m.text = text;
     marks.push_back(m);
@@ -219,7 +219,8 @@ std::string Describe(const Mark& m) {
   std::snprintf(where, sizeof where, " at (%.1f, %.1f)-(%.1f, %.1f) pt", Pt(m.rect.left()), Pt(m.rect.top()),
                 Pt(m.rect.right()), Pt(m.rect.bottom()));
   return (m.text.empty() ? std::string(m.kind == Mark::kRectangle ? "a box or frame" : "a line or band")
-                         : "\"" + m.text + "\"") + where;
+                         : "\"" + m.text + "\"") +
+         where;
 }
 
 struct SheetFields {
@@ -258,8 +259,7 @@ TEST_F(PrintedForm, EveryValueStandsInsideItsBoxWithHalfAPointBelow) {
       EXPECT_GE(text.left(), box->left()) << where << ": " << Pt(box->left() - text.left()) << " pt left of the box";
       EXPECT_LE(text.right(), box->right()) << where << ": " << Pt(text.right() - box->right()) << " pt past the box";
       // Nor does another box, frame or caption cross it.
-      for (const Mark& m : background)
-        EXPECT_FALSE(Touches(m, text)) << where << ": crossed by " << Describe(m);
+      for (const Mark& m : background) EXPECT_FALSE(Touches(m, text)) << where << ": crossed by " << Describe(m);
     }
   }
 }
@@ -325,7 +325,8 @@ TEST_F(PrintedForm, NoLineOrCaptionComesWithinTwoModulesOfTheLargestSymbols) {
   CPdf417SymbolLibrary library;
   std::vector<std::string> keys;
   int symbols = 0;
-  ASSERT_EQ(DrawBarcodeSymbols(*dc, library, payload, kDpi, [&](const char* key) { keys.push_back(key); }, symbols),
+  ASSERT_EQ(DrawBarcodeSymbols(
+                *dc, library, payload, kDpi, [&](const char* key) { keys.push_back(key); }, symbols),
             0);
   ASSERT_EQ(symbols, barcode_symbols::kMaxSymbols);
   const std::vector<Mark> drawn = Of(dc->marks, Layer::kSymbol);

@@ -47,12 +47,14 @@ TEST(LayoutCacheLine, WritesZeroPaddedColumnsOrNothing) {
     const char* what;
     std::int64_t LayoutCacheValues::*member;
     std::int64_t value;
+    // clang-format off
   } refused[] = {
       {"left", &LayoutCacheValues::left, 10000},     {"bottom", &LayoutCacheValues::bottom, -1},
       {"length", &LayoutCacheValues::length, 100},   {"decimals", &LayoutCacheValues::decimals, 10},
       {"start", &LayoutCacheValues::startColumn, 1000}, {"control", &LayoutCacheValues::control, 1000},
       {"sheet", &LayoutCacheValues::sheet, 10},
   };
+  // clang-format on
   for (const auto& r : refused) {
     LayoutCacheValues wide = v;
     wide.*r.member = r.value;

@@ -56,8 +56,8 @@ void MakeDatabase(const std::string& path, const std::vector<Control>& controls)
     Exec(db, "INSERT INTO CAMPOXCOORD VALUES (" + std::to_string(c.sheet) + "," + std::to_string(c.control) + "," +
                  std::to_string(number) + ")");
     Exec(db, "INSERT INTO CAMPOS VALUES (" + std::to_string(number) + ",'" + std::to_string(c.sheet) + "'," +
-                 std::to_string(c.length) + "," + std::to_string(c.integerDigits) + "," +
-                 std::to_string(c.decimals) + ",'" + c.type + "'," + std::to_string(c.start) + ")");
+                 std::to_string(c.length) + "," + std::to_string(c.integerDigits) + "," + std::to_string(c.decimals) +
+                 ",'" + c.type + "'," + std::to_string(c.start) + ")");
   }
   Exec(db, "COMMIT");
   sqlite3_close(db);
@@ -85,9 +85,9 @@ std::vector<Control> BuiltInControls() {
 
 std::string Describe(const CPrintField& f) {
   return "(" + std::to_string(f.m_nX1) + "," + std::to_string(f.m_nY1) + ")-(" + std::to_string(f.m_nX2) + "," +
-         std::to_string(f.m_nY2) + ") len " + std::to_string(f.m_nLength) + " dec " +
-         std::to_string(f.m_nDecimals) + " " + f.m_chType + " keep " + std::to_string(f.m_bKeepZero) + " pos " +
-         std::to_string(f.m_nRecordPos) + " id " + f.m_strId;
+         std::to_string(f.m_nY2) + ") len " + std::to_string(f.m_nLength) + " dec " + std::to_string(f.m_nDecimals) +
+         " " + f.m_chType + " keep " + std::to_string(f.m_bKeepZero) + " pos " + std::to_string(f.m_nRecordPos) +
+         " id " + f.m_strId;
 }
 
 std::vector<std::string> Fields(const CPrintFieldList& list) {
@@ -252,8 +252,7 @@ TEST_F(LayoutSources, RebuildReplacesALongerStaleCache) {
             "10060010002000300120X0012007\r\n"
             "10005000600070008000X0000009\r\n"
             "20001000200030004021D0223005\r\n");
-  EXPECT_EQ(Fields(layout.m_arrPageFields),
-            std::vector<std::string>{"(1,2)-(3,4) len 2 dec 1 D keep 0 pos 223 id 5"});
+  EXPECT_EQ(Fields(layout.m_arrPageFields), std::vector<std::string>{"(1,2)-(3,4) len 2 dec 1 D keep 0 pos 223 id 5"});
   ExpectRouteBanner(layout);
   EXPECT_FALSE(LayoutSourceSettings().m_bRebuildLayoutCache);
   EXPECT_TRUE(m_messages.empty());

@@ -50,8 +50,8 @@ struct SealOutcome {
 class MediaSeal : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteFile(prog / "ERROR847.TXT", EchoMessages({"90006", "90008", "90016", "90023", "90024", "90025", "90026",
-                                                   "90029", "DAT001"}));
+    WriteFile(prog / "ERROR847.TXT",
+              EchoMessages({"90006", "90008", "90016", "90023", "90024", "90025", "90026", "90029", "DAT001"}));
     char* cwd = getcwd(nullptr, 0);
     m_oldDir = cwd;
     free(cwd);

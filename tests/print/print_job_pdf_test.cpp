@@ -74,14 +74,14 @@ TEST(PrintJobPdf, PagesBannersAndValues) {
   EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
 
   const std::string summary = PageText(pdf, 1);
-  for (const char* text : {"Hoja-resumen. Ejemplar para la Administraci\xC3\xB3n", "B12345674",
-                           "EMPRESA DE PRUEBAS SA", "5.000,00", "750,00", "Modelo 847"})
+  for (const char* text : {"Hoja-resumen. Ejemplar para la Administraci\xC3\xB3n", "B12345674", "EMPRESA DE PRUEBAS SA",
+                           "5.000,00", "750,00", "Modelo 847"})
     EXPECT_NE(summary.find(text), std::string::npos) << text << " not on page 1:\n" << summary;
   EXPECT_NE(summary.find(id), std::string::npos) << id << " not on page 1";
 
   const std::string firstInterior = PageText(pdf, 2);
-  for (const char* text : {"Hoja interior. Ejemplar para la Administraci\xC3\xB3n", "PEREZ MARTIN ANA", "1.000,00",
-                           "4.000,00", "600,00"})
+  for (const char* text :
+       {"Hoja interior. Ejemplar para la Administraci\xC3\xB3n", "PEREZ MARTIN ANA", "1.000,00", "4.000,00", "600,00"})
     EXPECT_NE(firstInterior.find(text), std::string::npos) << text << " not on page 2:\n" << firstInterior;
   EXPECT_NE(firstInterior.find(id), std::string::npos) << id << " not on page 2";
 
@@ -89,7 +89,8 @@ TEST(PrintJobPdf, PagesBannersAndValues) {
   for (const char* text : {"Hoja interior. Ejemplar para el interesado", "ULTIMO PERCEPTOR"})
     EXPECT_NE(lastInterior.find(text), std::string::npos) << text << " not on page 6:\n" << lastInterior;
   EXPECT_EQ(lastInterior.find("PEREZ MARTIN ANA"), std::string::npos);
-  if (const char* keep = std::getenv("FORM847_KEEP_PDF")) fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
+  if (const char* keep = std::getenv("FORM847_KEEP_PDF"))
+    fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

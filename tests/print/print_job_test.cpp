@@ -154,13 +154,13 @@ TEST(PrintJob, SummarySheetFieldsFallIntoTheirBoxes) {
     std::string text;
   };
   for (const Expected& e : std::vector<Expected>{
-           {"4", "B12345674"},                    // the declarant's tax id
-           {"5", "EMPRESA DE PRUEBAS SA"},        // its name
-           {"114", "912345678"},                  // columns 59-67 instead of the layout's columns
-           {"121", id},                           // the declaration id of the barcode source
-           {"124", "7350000000017"},              // the previous declaration of a substitutive one
-           {"125", "2"},                          // recipients, without leading zeros
-           {"126", "2.000,00"},                   // the declared amount
+           {"4", "B12345674"},              // the declarant's tax id
+           {"5", "EMPRESA DE PRUEBAS SA"},  // its name
+           {"114", "912345678"},            // columns 59-67 instead of the layout's columns
+           {"121", id},                     // the declaration id of the barcode source
+           {"124", "7350000000017"},        // the previous declaration of a substitutive one
+           {"125", "2"},                    // recipients, without leading zeros
+           {"126", "2.000,00"},             // the declared amount
            {"127", "300,00"},
        }) {
     SCOPED_TRACE(std::string(e.id));
@@ -221,6 +221,7 @@ TEST(PrintJob, InteriorSheetTotalsAreThoseOfItsOwnRecords) {
 TEST(PrintJob, DocumentNamedAfterTheDataFile) {
   struct Case {
     std::string path, name;
+    // clang-format off
   } cases[] = {
       {"/d/DECL.2005.TXT", "DECL.2005"},
       {"/d/DECLARA", "DECLARA"},
@@ -229,6 +230,7 @@ TEST(PrintJob, DocumentNamedAfterTheDataFile) {
       {"/d/declaraci\xC3\xB3n limpia.txt", "declaraci\xF3n limpia"},  // UTF-8 name, Windows-1252 title
       {"/d/" + std::string(257, 'a'), "Modelo 847"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(CPrintJob::DocumentName(c.path), c.name) << c.path;
 
   PrintJobFixture f;
@@ -273,43 +275,95 @@ platform::gdi::PrinterInfo QueueWith(platform::gdi::DeviceMode mode) { return {"
 INSTANTIATE_TEST_SUITE_P(
     Cases, JobEnd,
     ::testing::Values(
-        EndCase{"NamedPrinterFoundIgnoringCase", [](auto& f) { f.job.m_strPrinterName = "OFICINA"; }, {}, Ending::kEnded, 6},
-        EndCase{"NamedPrinterMissing", [](auto& f) { f.job.m_strPrinterName = "Almacen"; }, {"90017"}, Ending::kNoDocument, 0},
-        EndCase{"NoDefaultPrinterAndNoDialog", [](auto& f) { f.host.printers.defaultQueue.reset(); }, {"IMPSIN"}, Ending::kNoDocument, 0},
+        EndCase{"NamedPrinterFoundIgnoringCase",
+                [](auto& f) { f.job.m_strPrinterName = "OFICINA"; },
+                {},
+                Ending::kEnded,
+                6},
+        EndCase{"NamedPrinterMissing",
+                [](auto& f) { f.job.m_strPrinterName = "Almacen"; },
+                {"90017"},
+                Ending::kNoDocument,
+                0},
+        EndCase{"NoDefaultPrinterAndNoDialog",
+                [](auto& f) { f.host.printers.defaultQueue.reset(); },
+                {"IMPSIN"},
+                Ending::kNoDocument,
+                0},
         EndCase{"NoDefaultPrinterButChosenInDialog",
                 [](auto& f) {
                   f.host.printers.defaultQueue.reset();
                   f.host.printers.dialogChoice = 0;
                 },
-                {}, Ending::kEnded, 6},
-        EndCase{"DocumentCannotStart", [](auto& f) { f.host.printers.failures = {{CallKind::StartDoc, 1}}; },
-                {"90009"}, Ending::kNotStarted, 0},
+                {},
+                Ending::kEnded,
+                6},
+        EndCase{"DocumentCannotStart",
+                [](auto& f) {
+                  f.host.printers.failures = {{CallKind::StartDoc, 1}};
+                },
+                {"90009"},
+                Ending::kNotStarted,
+                0},
         EndCase{"LetterPaper",
-                [](auto& f) { f.host.printers.queues[0] = QueueWith({platform::gdi::DMPAPER_LETTER, 1, 600, 600, 1}); },
-                {"90002"}, Ending::kAborted, 0},
+                [](auto& f) {
+                  f.host.printers.queues[0] = QueueWith({platform::gdi::DMPAPER_LETTER, 1, 600, 600, 1});
+                },
+                {"90002"},
+                Ending::kAborted,
+                0},
         EndCase{"Landscape",
-                [](auto& f) { f.host.printers.queues[0] = QueueWith({platform::gdi::DMPAPER_A4, 2, 600, 600, 1}); },
-                {"90004"}, Ending::kAborted, 0},
+                [](auto& f) {
+                  f.host.printers.queues[0] = QueueWith({platform::gdi::DMPAPER_A4, 2, 600, 600, 1});
+                },
+                {"90004"},
+                Ending::kAborted,
+                0},
         EndCase{"Duplex",
-                [](auto& f) { f.host.printers.queues[0] = QueueWith({platform::gdi::DMPAPER_A4, 1, 600, 600, 2}); },
-                {"90005"}, Ending::kAborted, 0},
+                [](auto& f) {
+                  f.host.printers.queues[0] = QueueWith({platform::gdi::DMPAPER_A4, 1, 600, 600, 2});
+                },
+                {"90005"},
+                Ending::kAborted,
+                0},
         EndCase{"InteriorBackgroundMissing",
-                [](auto& f) { std::filesystem::remove(f.dir / "QF84702.WMF"); }, {"IMPFON"}, Ending::kAborted, 1},
+                [](auto& f) { std::filesystem::remove(f.dir / "QF84702.WMF"); },
+                {"IMPFON"},
+                Ending::kAborted,
+                1},
         EndCase{"BackgroundIsASymlink",
                 [](auto& f) {
                   std::filesystem::rename(f.dir / "QF84701.WMF", f.dir / "elsewhere.WMF");
                   std::filesystem::create_symlink(f.dir / "elsewhere.WMF", f.dir / "QF84701.WMF");
                 },
-                {"IMPFON"}, Ending::kAborted, 0},
-        EndCase{"BackgroundMalformed", [](auto& f) { WriteFile(f.dir / "QF84701.WMF", "\x01\x00\x09\x00"); },
-                {"IMPFON"}, Ending::kAborted, 0},
+                {"IMPFON"},
+                Ending::kAborted,
+                0},
+        EndCase{"BackgroundMalformed",
+                [](auto& f) { WriteFile(f.dir / "QF84701.WMF", "\x01\x00\x09\x00"); },
+                {"IMPFON"},
+                Ending::kAborted,
+                0},
         // The barcodes carry the bytes the run wrote, whatever the name holds now.
         EndCase{"BarcodeSourceReplacedBeforePrinting",
                 [](auto& f) { f.afterSource = [](auto& g) { WriteFile(g.dir / "F_PDF.Txt", "another run's"); }; },
-                {}, Ending::kEnded, 6},
-        EndCase{"PageCannotEnd", [](auto& f) { f.host.printers.failures = {{CallKind::EndPage, 2}}; }, {"IMPPAG"}, Ending::kAborted, 2},
-        EndCase{"DocumentCannotEnd", [](auto& f) { f.host.printers.failures = {{CallKind::EndDoc, 1}}; },
-                {"IMPFIN"}, Ending::kEnded, 6},
+                {},
+                Ending::kEnded,
+                6},
+        EndCase{"PageCannotEnd",
+                [](auto& f) {
+                  f.host.printers.failures = {{CallKind::EndPage, 2}};
+                },
+                {"IMPPAG"},
+                Ending::kAborted,
+                2},
+        EndCase{"DocumentCannotEnd",
+                [](auto& f) {
+                  f.host.printers.failures = {{CallKind::EndDoc, 1}};
+                },
+                {"IMPFIN"},
+                Ending::kEnded,
+                6},
         EndCase{"CancelWhileFirstPagePrints", [](auto& f) { f.host.cancelAfterPage = 1; }, {}, Ending::kEnded, 1},
         EndCase{"CancelInTheSecondCopy", [](auto& f) { f.host.cancelAfterPage = 4; }, {}, Ending::kEnded, 4}),
     [](const auto& info) { return info.param.name; });
@@ -339,7 +393,8 @@ class CoverOnTheForm : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const auto& entry : std::filesystem::directory_iterator(BuiltProgramDir()))
-      if (entry.path().extension() == ".TAB") std::filesystem::copy_file(entry.path(), f.dir / entry.path().filename().string());
+      if (entry.path().extension() == ".TAB")
+        std::filesystem::copy_file(entry.path(), f.dir / entry.path().filename().string());
   }
 
   // Some line with visible text lies in the box.
@@ -367,11 +422,13 @@ TEST_F(CoverOnTheForm, SummarySheetShowsTheCoverLine) {
     const struct {
       std::string_view id;
       std::string text;
+      // clang-format off
     } expected[] = {
         {"101", "BARCELONA"},  {"102", "SABADELL"}, {"103", "08601"},    {"105", "MAYOR"},
         {"106", "1"},          {"110", "GETAFE"},   {"111", "MADRID"},   {"112", "28001"},
         {"131", "15/02/2006"}, {"134", "GARCIA LOPEZ JUAN"},             {"135", "DIRECTOR"},
     };
+    // clang-format on
     for (const auto& e : expected) {
       SCOPED_TRACE(std::string(e.id));
       ExpectTextInBox(dc, page, e.text, SummaryRow(e.id).box);

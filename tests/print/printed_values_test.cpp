@@ -10,10 +10,9 @@ CPrintState StateOf(PageRoad road) {
   CPrintState s;
   s.m_bHasPresenter = road == PageRoad::kPresenterPage || road == PageRoad::kPresenterDeclarant;
   s.m_bInteriorSheets = road == PageRoad::kBatchSummary || road == PageRoad::kInteriorSheet;
-  s.m_nPrintingPage = road == PageRoad::kBatchSummary || road == PageRoad::kInteractiveSummary ||
-                              road == PageRoad::kPresenterPage
-                          ? 1
-                          : 3;
+  s.m_nPrintingPage =
+      road == PageRoad::kBatchSummary || road == PageRoad::kInteractiveSummary || road == PageRoad::kPresenterPage ? 1
+                                                                                                                   : 3;
   s.m_nPageCount = 5;
   s.m_bComplementary = true;
   s.m_bSubstitutive = true;
@@ -41,6 +40,7 @@ TEST(FillFieldValue, SummarySheetsByRoad) {
     std::string id;
     R road;
     std::string value;
+    // clang-format off
   } cases[] = {
       {"116", R::kBatchSummary, "X"},          {"116", R::kInteractiveSummary, "  "},
       {"118", R::kInteractiveSummary, "X"},    {"119", R::kPresenterPage, "X"},
@@ -62,6 +62,7 @@ TEST(FillFieldValue, SummarySheetsByRoad) {
       {"4", R::kBatchSummary, "rec"},          {"4", R::kUnchanged, "rec"},
       {"116", R::kUnchanged, "rec"},           {"EJEMPLAR", R::kBatchSummary, "rec"},
   };
+  // clang-format on
   for (const auto& c : cases)
     EXPECT_EQ(Fill(c.road, c.id, declarant), c.value) << c.id << " on road " << static_cast<int>(c.road);
 }
@@ -72,6 +73,7 @@ TEST(FillFieldValue, InteriorSheets) {
     std::string id;
     std::string subkey, col152, col169, col170;
     std::string value;
+    // clang-format off
   } cases[] = {
       {"10", "00", "0", "0", "0", "  "}, {"10", "01", "0", "0", "0", "rec"},
       {"17", "00", "0", "1", "1", " "},  {"17", "00", "1", "0", "0", "rec"},
@@ -79,6 +81,7 @@ TEST(FillFieldValue, InteriorSheets) {
       {"24", "00", "1", "1", "1", "rec"}, {"121", "00", "0", "0", "0", "7351234567890"},
       {"201", "00", "0", "0", "0", "2"}, {"202", "00", "0", "0", "0", "4"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Put(recipient, 79, c.subkey);
     Put(recipient, 152, c.col152);

@@ -21,6 +21,7 @@ TEST(VariantToText, EachStorageClass) {
   const struct {
     platform::DbValue value;
     const char* text;
+    // clang-format off
   } cases[] = {
       {Value(Kind::kNull), ""},
       {Value(Kind::kInteger, 1380), "1380"},
@@ -33,6 +34,7 @@ TEST(VariantToText, EachStorageClass) {
       {Value(Kind::kText, 0, 0, ""), ""},
       {Value(Kind::kBlob, 0, 0, "\x01\x02"), "VT_BLOB"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(VariantToText(c.value), c.text) << c.text;
   EXPECT_EQ(BoolToText(true), "TRUE");
   EXPECT_EQ(BoolToText(false), "FALSE");
@@ -42,11 +44,13 @@ TEST(VariantToText, DecimalConversion) {
   const struct {
     const char* text;
     double number;
+    // clang-format off
   } cases[] = {
       {"616", 616},        {" \t12abc", 12},  {"+7", 7},          {"-3", -3},       {"1.500000e+01", 15},
       {"12.9", 12.9},      {"", 0},           {"abc", 0},         {"--1", 0},       {"+-1", 0},
       {"VT_BLOB", 0},      {"1e-999", 0},     {".5", 0.5},        {"3,5", 3},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(DecimalTextToNumber(c.text), c.number) << c.text;
   EXPECT_TRUE(std::isinf(DecimalTextToNumber("1e999")));
   EXPECT_LT(DecimalTextToNumber("-1e999"), 0);

@@ -27,7 +27,7 @@ TEST(PrintDialogs, EveryDialogIsOnTheApplicationsPrinter) {
   const struct {
     const char* name;
     std::unique_ptr<QPrintDialog> (*make)(QWidget*);
-    QString title;   // with the accept button's text; empty: Qt's own
+    QString title;  // with the accept button's text; empty: Qt's own
     QString accept;
   } cases[] = {
       {"printer set-up", platform::qt_print::MakePrinterSetupDialog, "Configurar impresora", "Aceptar"},
@@ -81,4 +81,3 @@ TEST(PrintDialogs, PrintingToAFileNamesTheFileAndWritesIt) {
 }
 
 }  // namespace
-

@@ -37,15 +37,16 @@ struct Word {
 };
 
 std::vector<Word> WordsOfPage(const std::string& pdf, int page) {
-  const std::string html = Output("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                                  " '" + pdf + "' - 2>/dev/null");
+  const std::string html = Output("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+                                  pdf + "' - 2>/dev/null");
   std::vector<Word> words;
   constexpr std::string_view kWord = "<word ";
   for (std::size_t at = html.find(kWord); at != std::string::npos; at = html.find(kWord, at + 1)) {
     Word w;
     int textStart = 0;
-    if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%n", &w.xMin,
-                    &w.yMin, &w.xMax, &w.yMax, &textStart) < 4 || textStart == 0)
+    if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%n", &w.xMin, &w.yMin,
+                    &w.xMax, &w.yMax, &textStart) < 4 ||
+        textStart == 0)
       continue;
     const std::size_t begin = at + textStart;
     w.text = html.substr(begin, html.find('<', begin) - begin);

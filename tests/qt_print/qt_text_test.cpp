@@ -17,7 +17,9 @@ TEST(QtText, EveryByteRoundTrips) {
 }
 
 TEST(QtText, CharactersTheCodePageLacksBecomeQuestionMarks) {
-  EXPECT_EQ(platform::qt_print::ToCp1252(QString::fromUtf8("a\xCE\xA9" "b\xE2\x82\xAC")), "a?b\x80");
+  EXPECT_EQ(platform::qt_print::ToCp1252(QString::fromUtf8("a\xCE\xA9"
+                                                           "b\xE2\x82\xAC")),
+            "a?b\x80");
 }
 
 }  // namespace

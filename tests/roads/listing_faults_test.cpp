@@ -52,8 +52,8 @@ class ListingRun {
     std::string program = m_box.Program();
     std::vector<std::string> args = {"/E:filing.txt", "/R:list.txt", "/F:flag.txt"};
     if (addressSpaceKb != 0) {
-      args.insert(args.begin(), {"-c", "ulimit -v " + std::to_string(addressSpaceKb) + " && exec \"$0\" \"$@\"",
-                                 program});
+      args.insert(args.begin(),
+                  {"-c", "ulimit -v " + std::to_string(addressSpaceKb) + " && exec \"$0\" \"$@\"", program});
       program = "/bin/sh";
     }
     std::vector<std::string> env = {"LC_ALL=C.UTF-8", "FORM847_FAIL_MARK=" + Mark()};
@@ -143,7 +143,8 @@ TEST(ListingFaults, ADiskThatFillsLeavesTheFrontOfTheListing) {
   for (std::size_t room : {std::size_t{10}, whole.size() / 2, whole.size() - 1}) {
     SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
     const ListingRun run;
-    const Outcome o = run.Run({"FORM847_FULL_DISK=" + run.Path("list.txt"), "FORM847_FULL_AFTER=" + std::to_string(room)});
+    const Outcome o =
+        run.Run({"FORM847_FULL_DISK=" + run.Path("list.txt"), "FORM847_FULL_AFTER=" + std::to_string(room)});
     EXPECT_EQ(o.result.exitCode, 1);
     EXPECT_EQ(o.result.standardError, "Error, No se puede escribir el fichero de errores: list.txt\n");
     EXPECT_TRUE(IsFrontOf(o.listing, whole));

@@ -20,6 +20,7 @@ TEST(CheckDate, DatesOfTheFilingYearAndTheNext) {
   const struct {
     std::string text;
     const char* normalised;  // null: refused
+    // clang-format off
   } cases[] = {
       {"31/12/2006", "31/12/2006"},
       {"5/1/2006", "05/01/2006"},
@@ -39,6 +40,7 @@ TEST(CheckDate, DatesOfTheFilingYearAndTheNext) {
       {"0a/01/2006", nullptr},
       {"", nullptr},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     std::string normalised = "unchanged";
@@ -51,11 +53,13 @@ TEST(PostalCode, FiveDigitsOfAProvince) {
   const struct {
     std::string code;
     bool valid;
+    // clang-format off
   } cases[] = {
       {"", true},       {"01000", true},  {"28001", true},  {"52999", true},
       {"00999", false}, {"53000", false}, {"2800", false},  {"280011", false},
       {"2800A", false}, {" 2800", false}, {"01-00", false}, {"00000", false},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(CQelView::IsValidPostalCode(c.code), c.valid) << c.code;
 }
 
@@ -90,6 +94,7 @@ TEST_F(FormFields, DateIsCompletedThenChecked) {
     std::string typed;
     std::string shown;
     bool message;
+    // clang-format off
   } cases[] = {
       {"01012006", "01/01/2006", false},
       {"010106", "01/01/2006", false},  // the field completes the year first
@@ -98,6 +103,7 @@ TEST_F(FormFields, DateIsCompletedThenChecked) {
       {"29022005", "", true},
       {"", "", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     boxes.clear();
@@ -110,7 +116,8 @@ TEST_F(FormFields, DateIsCompletedThenChecked) {
 
 TEST_F(FormFields, RefusedPostalCodeEmptiesTheField) {
   EXPECT_EQ(Leave(view.m_editPostalCode, "53000"), "");
-  EXPECT_EQ(boxes, std::vector<std::string>{"C\xF3" "digo Postal err\xF3neo"});
+  EXPECT_EQ(boxes, std::vector<std::string>{"C\xF3"
+                                            "digo Postal err\xF3neo"});
   boxes.clear();
   EXPECT_EQ(Leave(view.m_editPostalCode, "28001"), "28001");
   EXPECT_EQ(Leave(view.m_editPostalCode, ""), "");

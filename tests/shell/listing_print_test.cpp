@@ -98,11 +98,13 @@ TEST_F(ListingPrint, PagesByLineCount) {
     int lines;
     std::vector<std::string> stamps;
     std::vector<std::size_t> linesOnPages;
+    // clang-format off
   } cases[] = {
       {0, {"P\xE1g: 0/ 0"}, {0}},  // the header alone
       {perPage, {"P\xE1g: 1/ 1"}, {static_cast<std::size_t>(perPage)}},
       {perPage + 1, {"P\xE1g: 1/ 2", "P\xE1g: 2/ 2"}, {static_cast<std::size_t>(perPage), 1}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines);
     WriteListing(c.lines);
@@ -137,6 +139,7 @@ TEST_F(ListingPrint, HeaderLines) {
     std::string text;
     int x;
     int line;  // from 0
+    // clang-format off
   } expected[] = {
       {"Veltrana    LISTADO RESULTANTE DE LA PREVALIDACION", 0, 1},
       {"MODELO 847", width - extent("MODELO 847"), 1},
@@ -145,6 +148,7 @@ TEST_F(ListingPrint, HeaderLines) {
       {" N\xBA Registro Nif/Error Descripci\xF3n", 0, 4},
       {ListingLine(1), 0, 6},
   };
+  // clang-format on
   for (std::size_t i = 0; i < texts.size(); ++i) {
     SCOPED_TRACE(expected[i].text);
     EXPECT_EQ(texts[i]->text, expected[i].text);
@@ -165,12 +169,14 @@ TEST_F(ListingPrint, HeaderLines) {
   const int nif = record + gap + extent(" Nif/Error");
   const int text = nif + gap + extent(" Descripci\xF3n                              ");
   const auto at = [h](int line, int offset) { return -(line * h + h / 2 + offset); };
+  // clang-format off
   const std::vector<std::pair<platform::gdi::Point, platform::gdi::Point>> expectedRules = {
       {{0, at(0, -20)}, {width, at(0, -20)}},       {{0, at(0, 20)}, {width, at(0, 20)}},
       {{0, at(3, -20)}, {width, at(3, -20)}},       {{0, at(3, 20)}, {width, at(3, 20)}},
       {{0, at(5, 0)}, {record, at(5, 0)}},          {{record + gap, at(5, 0)}, {nif, at(5, 0)}},
       {{nif + gap, at(5, 0)}, {text, at(5, 0)}},
   };
+  // clang-format on
   EXPECT_EQ(rules, expectedRules);
 }
 
@@ -188,12 +194,14 @@ TEST_F(ListingPrint, PageRanges) {
   const struct {
     int from, to;
     std::vector<std::string> stamps;
+    // clang-format off
   } cases[] = {
       {3, 1, {"P\xE1g: 3/ 3", "P\xE1g: 2/ 3", "P\xE1g: 1/ 3"}},  // descending
       {1, 0, {"P\xE1g: 1/ 3"}},  // the first print's preset range
       {2, 2, {"P\xE1g: 2/ 3"}},
       {5, 9, {"P\xE1g: 3/ 3"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
     RecordingDC dc(RecordingDC::A4(600));

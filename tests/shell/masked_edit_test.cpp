@@ -159,7 +159,12 @@ TEST_F(MaskedEdit, KeysByMode) {
       {Mode::kLetters, "", -1, "1", "", true},
       {Mode::kLetters, "", -1, "&", "", true},
       {Mode::kLetters, "AB", -1, "{BS}", "A", false},
-      {Mode::kUpperLetters, "", -1, "ma\xF1" "a", "MA\xD1" "A", false},
+      {Mode::kUpperLetters, "", -1,
+       "ma\xF1"
+       "a",
+       "MA\xD1"
+       "A",
+       false},
       // Signed numbers keep the last place free for the sign.
       {Mode::kSigned5, "1234", -1, "5", "1234", true},
       {Mode::kSigned5, "", -1, "-1234", "-1234", false},

@@ -26,6 +26,7 @@ TEST_F(ShellCommands, EnablingRulesByState) {
     int current;
     int count;
     bool next, prev, support;  // next and last; previous and first; cover sheets
+    // clang-format off
   } cases[] = {
       {"nothing open", false, false, 0, 0, false, false, false},
       {"open, first of three", true, false, 1, 3, true, false, true},
@@ -35,6 +36,7 @@ TEST_F(ShellCommands, EnablingRulesByState) {
       {"open with findings", true, true, 2, 3, false, false, false},
       {"records but no file", false, false, 2, 3, false, false, false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     doc.m_strFilePath = c.fileOpen ? start / "data.txt" : "";
@@ -81,7 +83,7 @@ TEST_F(RecordMoves, MovesLeaveAnUneditedWorkFileAsItIs) {
     int command;
     int record;
   } moves[] = {
-      {kCmdRecordNext, 2},  {kCmdRecordNext, 3},  {kCmdRecordNext, 3}, {kCmdRecordLast, 3}, {kCmdRecordPrev, 2},
+      {kCmdRecordNext, 2},  {kCmdRecordNext, 3}, {kCmdRecordNext, 3},  {kCmdRecordLast, 3}, {kCmdRecordPrev, 2},
       {kCmdRecordFirst, 1}, {kCmdRecordPrev, 1}, {kCmdRecordFirst, 1}, {kCmdRecordLast, 3},
   };
   ASSERT_EQ(doc.m_strCurRecord, WorkLine('A'));

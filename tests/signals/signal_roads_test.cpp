@@ -100,9 +100,9 @@ TEST_P(SignalRoadsTest, RemovesTheRunsFilesAndEndsByTheSignal) {
   WriteFile(box.cwd / "held.txt", FilingBytes(CleanFiling(3)));
   const std::string mark = marks / "held", flag = box.cwd / "flag.txt";
 
-  std::vector<std::string> env = {"FORM847_HOLD_MARK=" + mark, "LD_PRELOAD=" FORM847_HOLD_SHIM, "DISPLAY",
-                                  "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM=offscreen",
-                                  "LC_ALL=C.UTF-8", TestQueueAsDefault()};
+  std::vector<std::string> env = {
+      "FORM847_HOLD_MARK=" + mark, "LD_PRELOAD=" FORM847_HOLD_SHIM, "DISPLAY",        "WAYLAND_DISPLAY",
+      "XDG_RUNTIME_DIR",           "QT_QPA_PLATFORM=offscreen",     "LC_ALL=C.UTF-8", TestQueueAsDefault()};
   // The shim comes before the sanitizer's runtime in a sanitizer build.
   const char* asan = std::getenv("ASAN_OPTIONS");
   env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0");

@@ -6,10 +6,10 @@
 #include <vector>
 
 struct ParsedPayload {
-  std::string prefix;      // ten bytes
-  std::string totalText;   // the six digits of the total length
-  std::string nif;         // nine bytes
-  std::string countText;   // the two digits of the block count
+  std::string prefix;               // ten bytes
+  std::string totalText;            // the six digits of the total length
+  std::string nif;                  // nine bytes
+  std::string countText;            // the two digits of the block count
   std::vector<std::string> blocks;  // compressed, as the payload holds them
 };
 

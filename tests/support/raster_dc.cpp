@@ -12,14 +12,20 @@ RasterDC::RasterDC(int dpi)
 int RasterDC::GetDeviceCaps(int index) const {
   switch (index) {
     case platform::gdi::HORZRES:
-    case platform::gdi::PHYSICALWIDTH: return m_width;
+    case platform::gdi::PHYSICALWIDTH:
+      return m_width;
     case platform::gdi::VERTRES:
-    case platform::gdi::PHYSICALHEIGHT: return m_height;
+    case platform::gdi::PHYSICALHEIGHT:
+      return m_height;
     case platform::gdi::LOGPIXELSX:
-    case platform::gdi::LOGPIXELSY: return m_dpi;
-    case platform::gdi::HORZSIZE: return 210;
-    case platform::gdi::VERTSIZE: return 297;
-    default: return 0;
+    case platform::gdi::LOGPIXELSY:
+      return m_dpi;
+    case platform::gdi::HORZSIZE:
+      return 210;
+    case platform::gdi::VERTSIZE:
+      return 297;
+    default:
+      return 0;
   }
 }
 

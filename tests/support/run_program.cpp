@@ -12,8 +12,7 @@
 extern char** environ;
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& workingDir, int timeoutSeconds,
-                         const std::vector<std::string>& extraEnv) {
+                         const std::string& workingDir, int timeoutSeconds, const std::vector<std::string>& extraEnv) {
   ProgramResult result;
   int errPipe[2];
   if (pipe(errPipe) != 0) return result;

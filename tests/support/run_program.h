@@ -5,7 +5,7 @@
 #include <vector>
 
 struct ProgramResult {
-  int exitCode = -1;       // -1 when it did not end by itself
+  int exitCode = -1;  // -1 when it did not end by itself
   bool timedOut = false;
   std::string standardError;
 };

@@ -22,6 +22,7 @@ struct VariedKey {
   bool personal;
   bool entity;
 };
+// clang-format off
 constexpr std::array<VariedKey, 10> kKeys = {{
     {'A', "00", true, false},
     {'M', "00", true, false},
@@ -34,16 +35,17 @@ constexpr std::array<VariedKey, 10> kKeys = {{
     {'I', "0102", false, true},
     {'K', "00", false, true},
 }};
-constexpr std::array<const char*, 16> kGiven = {"ANA",    "JUAN",   "MARIA", "JOSE",   "CARMEN", "LUIS",
-                                                "ELENA",  "PABLO",  "ISABEL", "MIGUEL", "LUCIA",  "JAVIER",
-                                                "ROSA",   "PEDRO",  "TERESA", "ANTONIO"};
+// clang-format on
+constexpr std::array<const char*, 16> kGiven = {"ANA",   "JUAN",  "MARIA",  "JOSE",   "CARMEN", "LUIS",
+                                                "ELENA", "PABLO", "ISABEL", "MIGUEL", "LUCIA",  "JAVIER",
+                                                "ROSA",  "PEDRO", "TERESA", "ANTONIO"};
 constexpr std::array<const char*, 25> kSurnames = {
-    "GARCIA", "LOPEZ",   "MARTIN",    "PEREZ",  "SANCHEZ", "GOMEZ",   "RUIZ",   "DIAZ",   "MORENO",
-    "ALONSO", "JIMENEZ", "HERNANDEZ", "MUNOZ",  "ROMERO",  "NAVARRO", "TORRES", "DOMINGUEZ",
-    "VAZQUEZ", "RAMOS",  "GIL",       "SERRANO", "BLANCO", "MOLINA",  "CASTRO", "ORTIZ"};
-constexpr std::array<const char*, 10> kCompanyWords = {"CONSTRUCCIONES", "TALLERES",       "ASESORES",   "SERVICIOS",
-                                                       "AGRICOLA",       "TRANSPORTES",    "DISTRIBUCIONES",
-                                                       "INGENIERIA",     "COMERCIAL",      "GANADERA"};
+    "GARCIA", "LOPEZ",   "MARTIN",    "PEREZ",  "SANCHEZ", "GOMEZ",   "RUIZ",   "DIAZ",      "MORENO",
+    "ALONSO", "JIMENEZ", "HERNANDEZ", "MUNOZ",  "ROMERO",  "NAVARRO", "TORRES", "DOMINGUEZ", "VAZQUEZ",
+    "RAMOS",  "GIL",     "SERRANO",   "BLANCO", "MOLINA",  "CASTRO",  "ORTIZ"};
+constexpr std::array<const char*, 10> kCompanyWords = {"CONSTRUCCIONES", "TALLERES",    "ASESORES",       "SERVICIOS",
+                                                       "AGRICOLA",       "TRANSPORTES", "DISTRIBUCIONES", "INGENIERIA",
+                                                       "COMERCIAL",      "GANADERA"};
 
 std::string Digits(std::int64_t value, int width) {
   char buf[32];
