@@ -39,6 +39,8 @@ TEST(MessageFile, Lookups) {
        "01501   After the end\r\n",
        "01501", std::nullopt},
       {"", "01501", std::nullopt},
+      {"01501   One\r\n        Blank key\r\n", "", "Blank key"},
+      {"01501   One\r\n", "", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(TextOf(c.file, c.key), c.text) << c.file << " / " << c.key;
 }
