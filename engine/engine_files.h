@@ -9,6 +9,7 @@
 
 namespace platform {
 class CBlockReader;
+class CFileCalls;
 class CTextReader;
 }  // namespace platform
 
@@ -40,4 +41,7 @@ class CEngineFiles {
 
   // The platform's files, as the programs use them.
   static const CEngineFiles& Platform();
+  // The platform's files, the listing written and closed through `calls`
+  // (a test's failing calls), which must outlive them.
+  static std::unique_ptr<CEngineFiles> PlatformWith(platform::CFileCalls& calls);
 };

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "driver/run_sequence.h"
 #include "tests/support/failing_calls.h"
@@ -88,6 +90,59 @@ TEST(RunFileFaults, AFailingCallIsReportedAndNothingStandsForAWrittenFile) {
     ASSERT_TRUE(run.CloseListing());
     EXPECT_EQ(ReadFile(engine.m_strErrorFile), *c.key ? EchoLine(c.key) : "");
     for (const std::string& name : c.absent) EXPECT_FALSE(FileExists(dir / name)) << name;
+  }
+}
+
+// The engine's findings, appended to the listing the driver created, through
+// writes and a close of which one fails: the run is told the listing was not
+// written, counts as failed, and leaves no status file.
+TEST(RunFileFaults, AFailingWriteOfTheFindingsLosesTheListingAndTheRun) {
+  using K = FailingCalls;
+  const struct {
+    const char* what;
+    K::Kind kind;
+    int k;
+  } cases[] = {
+      {"findings written", K::kNone, 0},
+      {"first write", K::kWrite, 1},
+      {"a later write", K::kWrite, 2},
+      {"close", K::kClose, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    InDirectory inDir(dir.path());
+    WriteFile(dir / "ERROR847.TXT", EchoMessages({"ERRBAND", "RESULT2"}));
+    FailingCalls calls(c.kind, c.k, ENOSPC);
+    const std::unique_ptr<CEngineFiles> files = CEngineFiles::PlatformWith(calls);
+    TestHost host(dir.path());
+    host.files = files.get();
+    CRunCommandLine commandLine("checkmod", "ERF", -1);
+    commandLine.m_strProgramDir = dir.path();
+    const CKeptFiles kept(commandLine, {});
+    CFilingEngine engine(host);
+    std::vector<std::string> told;
+    // The driver's own files are made by the system's calls; only the
+    // engine's appends go through the failing ones.
+    CRunSequence run(
+        engine, commandLine, kept, [&](std::string_view text) { told.emplace_back(text); },
+        platform::CFileCalls::System());
+    ASSERT_EQ(run.ChooseNamedListing("named.txt"), CRunSequence::Listing::kNamed);
+    run.SetStatusFile(dir / "named.RST");
+    // Findings enough for more than one write of the listing's buffer.
+    for (int i = 0; i < 20000; ++i) engine.ReportError(i % 2 ? "ERRBAND" : "RESULT2");
+    const bool written = c.kind == K::kNone;
+    EXPECT_EQ(run.CloseListing(), written);
+    EXPECT_EQ(told.size(), written ? 0u : 1u);
+    if (!written) {
+      EXPECT_EQ(told.front(), "Error, No se puede escribir el fichero de errores: named.txt");
+    }
+    EXPECT_TRUE(engine.m_bErrors);
+    run.EndRun();
+    EXPECT_FALSE(FileExists(dir / "named.RST"));
+    if (written) {
+      EXPECT_EQ(ReadFile(dir / "named.txt").size(), 20000 * EchoLine("ERRBAND").size());
+    }
   }
 }
 

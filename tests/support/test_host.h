@@ -12,9 +12,11 @@ class TestHost : public CEngineHost {
   std::string GetModuleDir() const override { return m_dir; }
   std::string_view Series() const override { return "735"; }
   std::string_view FilingYear() const override { return "2005"; }
+  const CEngineFiles& Files() const override { return files ? *files : CEngineFiles::Platform(); }
 
   bool batch = false;
   bool lenient = false;
+  const CEngineFiles* files = nullptr;  // the platform's unless set
 
  private:
   std::string m_dir;
