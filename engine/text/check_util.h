@@ -16,8 +16,8 @@ class CCheckUtil {
   static bool IsAllDigits(std::string_view text);
   // Every character a digit or a blank; the empty text too.
   static bool IsDigitsOrBlanks(std::string_view text);
-  // The emptiness tests of a text, a word at a time (byte_words); a record
-  // checker makes the same on a part of its record (CRecordCheck::IsBlank).
+  // The emptiness tests of a text; a record checker makes the same tests on
+  // a part of its record, a word at a time (CRecordCheck::IsBlank).
   // Every character a blank; the empty text too.
   static bool IsBlank(std::string_view text);
   // Every character a "0": a blank or partly blank text is not zeros.
