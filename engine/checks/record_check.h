@@ -28,6 +28,20 @@ using KeyList = std::vector<std::string>;
 // leaves a trailing blank that the report cuts off.
 std::string CrossFieldKey(std::string_view type, int field, std::string_view code);
 
+// The classes of the tax ids that a record's special steps read, by field
+// number: handed to the rules of the same record, which then do not classify
+// those ids again.
+struct NifClasses {
+  std::uint64_t known = 0;  // bit n: classOf[n] is field n's
+  std::array<std::int8_t, 64> classOf{};
+
+  NifClass Keep(int n, NifClass c) {
+    known |= std::uint64_t{1} << n;
+    classOf[static_cast<std::size_t>(n)] = static_cast<std::int8_t>(c);
+    return c;
+  }
+};
+
 class CRecordCheck {
  public:
   CRecordCheck(CFilingEngine& engine, std::string type) : m_strType(std::move(type)), m_engine(engine) {}
@@ -99,14 +113,26 @@ class CRecordCheck {
 
   // What the rules read of a field: the number it holds
   // (FieldNumber) and the class of the tax id it holds
-  // (ClassifyNif).
+  // (ClassifyNif), as the special steps of the record read it if they did.
   std::int64_t Number(int n) const;
-  NifClass NifClassOf(int n) const { return ClassifyNif(Field(n)); }
+  NifClass NifClassOf(int n) const {
+    if (m_nifClasses && n >= 0 && n < 64 && (m_nifClasses->known >> n & 1))
+      return m_nifClasses->classOf[static_cast<std::size_t>(n)];
+    return ClassifyNif(Field(n));
+  }
+  // The classes of tax ids that the special steps read of the record as it
+  // is now, held by the caller until the record is forgotten
+  // (ForgetReadings).
+  void KnowNifClasses(const NifClasses* classes) { m_nifClasses = classes; }
   // The value of a signed amount field: its last thirteen characters read as
   // a number, negated under an "N" in its first column.
   std::int64_t SignedValue(int n) const;
-  // Starts the record afresh: every field counts as changed.
-  void ForgetReadings() { m_changedFields = ~std::uint64_t{0}; }
+  // Starts the record afresh: every field counts as changed, and no tax-id
+  // class is known.
+  void ForgetReadings() {
+    m_changedFields = ~std::uint64_t{0};
+    m_nifClasses = nullptr;
+  }
   // Reads the columns of m_strRecord and starts the record afresh.
   void ReadRecord(const std::uint8_t* admits) {
     m_refused.Read(m_strRecord, admits);
@@ -134,10 +160,9 @@ class CRecordCheck {
   int CheckFieldFormat(std::string_view value, const CFieldDef& def) const;
   int CheckTable(std::string_view value, const CFieldDef& def) const;
   int CheckSpecial(std::string_view value, const CFieldDef& def) const;
-  // CheckSpecial of field n's own value, with its tax-id class read once.
-  int CheckSpecialOfField(int n, const CFieldDef& def) const;
-  // The same for a special-check code that names tax-id classes by `mask`.
-  int CheckNifMaskOfField(int n, int mask) const;
+  // CheckSpecial of field n's own value for a special-check code that names
+  // tax-id classes by `mask`; the class, when it was read, is kept in `read`.
+  int CheckNifMaskOfField(int n, int mask, NifClasses& read) const;
   // True, with its class mask, when the special-check code names tax-id
   // classes.
   static bool NifMaskOf(const char* code, int& mask);
@@ -160,6 +185,7 @@ class CRecordCheck {
   CRefusedColumns m_refused;
   CFilingEngine& m_engine;
   std::uint64_t m_changedFields = ~std::uint64_t{0};
+  const NifClasses* m_nifClasses = nullptr;
 };
 
 class CPresenterCheck : public CRecordCheck {

@@ -208,8 +208,8 @@ bool CRecordCheckSet::Passes(const CRecordCheck& checker, const Step& step) {
     case Step::kSpecial:
       // The class of a tax id is read once per record, for the rules as well.
       if (IsBlankAs(checker, value, field.zeroAmountIsBlank)) return true;
-      return (field.nifMask >= 0 ? checker.CheckNifMaskOfField(field.n, field.nifMask)
-                                 : checker.CheckSpecialOfField(field.n, def)) == 1;
+      return (field.nifMask >= 0 ? checker.CheckNifMaskOfField(field.n, field.nifMask, m_nifClasses)
+                                 : checker.CheckSpecial(value, def)) == 1;
     case Step::kRange:
       return checker.CheckRange(value, def) == 1;
     case Step::kMandatory:
@@ -331,6 +331,7 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts
   const bool scanned = plan->formats.RecordLength() != 0 && record.size() == plan->formats.RecordLength();
   checker.BeginRecord(record, scanned ? plan->formats.Admits() : nullptr);
   if (&checker == &m_recipient) m_recipient.KnowAmounts(amounts);
+  m_nifClasses.known = 0;
 
   bool reported;
   std::uint64_t passed = 0;
@@ -361,6 +362,7 @@ bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts
     passedBefore = 0;
   }
 
+  checker.KnowNifClasses(&m_nifClasses);
   checker.CheckRules(m_keys);
   if (ReportCrossFieldKeys(m_engine, m_keys, header)) reported = true;
 

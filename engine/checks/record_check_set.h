@@ -167,5 +167,7 @@ class CRecordCheckSet {
   // are unchanged.
   std::array<std::uint64_t, 3> m_passed{};
   std::vector<CTableAnswers> m_tableAnswers;
+  // The tax-id classes the special steps of the record read, for its rules.
+  NifClasses m_nifClasses;
   KeyList m_keys;
 };

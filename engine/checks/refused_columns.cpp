@@ -107,17 +107,21 @@ void CRefusedColumns::ReadNext(std::string_view record, const std::uint8_t* admi
     return;
   }
   m_changed.fill(0);
-  auto vector = [&](std::size_t at) {
+  // One loop body for every vector, the last ending with the record: a
+  // lambda called for the vectors and again for the last was not inlined.
+  for (std::size_t end = kLanes;; end += kLanes) {
+    // The last vector overlaps the one before, whose bytes it finds as they
+    // are now.
+    const std::size_t at = (end <= length ? end : length) - kLanes;
     const Bytes v = Load(record.data() + at);
     const std::uint64_t changed = LaneBits((Bytes)(v != Load(m_last.data() + at)));
-    if (changed == 0) return;  // as before
-    std::memcpy(m_last.data() + at, &v, kLanes);
-    // Or'ed in: the last vector overlaps the one before, whose bytes it
-    // finds as they are now.
-    Mark(m_changed, at, changed);
-    Set(m_refused, at, RefusedLanes(record.data() + at, admits + at));
-  };
-  std::size_t at = 0;
-  for (; at + kLanes <= length; at += kLanes) vector(at);
-  if (at < length) vector(length - kLanes);
+    if (changed != 0) {
+      std::memcpy(m_last.data() + at, &v, kLanes);
+      // Or'ed in: an overlapping last vector marks columns the one before
+      // marked.
+      Mark(m_changed, at, changed);
+      Set(m_refused, at, RefusedLanes(record.data() + at, admits + at));
+    }
+    if (end >= length) break;
+  }
 }

@@ -97,12 +97,7 @@ int CRecordCheck::CheckSpecial(std::string_view value, const CFieldDef& def) con
   return 0;
 }
 
-int CRecordCheck::CheckSpecialOfField(int n, const CFieldDef& def) const {
-  if (int mask; NifMaskOf(def.m_strSpecial, mask)) return CheckNifMaskOfField(n, mask);
-  return CheckSpecial(Field(n), def);
-}
-
-int CRecordCheck::CheckNifMaskOfField(int n, int mask) const {
+int CRecordCheck::CheckNifMaskOfField(int n, int mask, NifClasses& read) const {
   const std::string_view value = Field(n);
-  return AdmittedByMask(mask, value, IsBlank(value), [this, n] { return NifClassOf(n); });
+  return AdmittedByMask(mask, value, IsBlank(value), [&] { return read.Keep(n, ClassifyNif(value)); });
 }

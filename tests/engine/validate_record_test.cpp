@@ -175,6 +175,11 @@ TEST_F(ValidateRecord, RecordsInTurnFindWhatEachFindsAlone) {
       With(base, {{148, "0000"}, {81, "N"}}),        // the sign alone
       With(base, {{157, "2"}, {158, "12345678Z"}}),  // the spouse's tax id the recipient's own
       With(base, {{157, "2"}, {158, "12345678Z"}, {18, "87654321X"}}),
+      // A legal entity's id for the spouse, classified by its special step
+      // for the rules, then the placeholder id, which that step refuses
+      // without classifying it: the rules classify it afresh.
+      With(base, {{157, "2"}, {158, "B12345674"}}),
+      With(base, {{157, "2"}, {158, "X0000000T"}}),
       With(base, {{171, "0000000200000"}}),  // reductions above the income
       With(base, {{171, "0000000200000"}, {82, "0000000300000"}}),
       With(base, {{78, "L12"}}),
