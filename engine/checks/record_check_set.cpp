@@ -79,9 +79,11 @@ bool ReportCrossFieldKeys(CFilingEngine& engine, const KeyList& keys, const Reco
 }
 
 CRecordCheckSet::Plans::Plans(bool lenient) {
-  Plan(types[0], kPresenterFields, kModePresenter, 9, 17, 18, 57, false, tableFields);
-  Plan(types[1], kDeclarantFields, kModeDeclarant, 9, 17, 18, 57, false, tableFields);
-  Plan(types[2], kRecipientFields, kModeRecipient, 18, 26, 36, 75, lenient, tableFields);
+  // The header of a finding: the record's tax id and name, by their numbers
+  // in its field table.
+  Plan(types[0], kPresenterFields, kModePresenter, 4, 5, false, tableFields);
+  Plan(types[1], kDeclarantFields, kModeDeclarant, 4, 5, false, tableFields);
+  Plan(types[2], kRecipientFields, kModeRecipient, 5, 7, lenient, tableFields);
 }
 
 const CRecordCheckSet::Plans& CRecordCheckSet::PlansFor(bool lenient) {
@@ -101,14 +103,12 @@ CRecordCheckSet::CRecordCheckSet(CFilingEngine& engine)
       m_checkers{&m_presenter, &m_declarant, &m_recipient},
       m_tableAnswers(m_plans.tableFields) {}
 
-void CRecordCheckSet::Plan(TypePlan& plan, std::span<const FieldRow> rows, int mode, std::size_t nifFirst,
-                           std::size_t nifLast, std::size_t nameFirst, std::size_t nameLast, bool lenient,
-                           std::size_t& tableFields) {
+void CRecordCheckSet::Plan(TypePlan& plan, std::span<const FieldRow> rows, int mode, int nifField, int nameField,
+                           bool lenient, std::size_t& tableFields) {
   plan.mode = mode;
-  plan.nifFirst = nifFirst;
-  plan.nifLast = nifLast;
-  plan.nameFirst = nameFirst;
-  plan.nameLast = nameLast;
+  plan.rows = rows;
+  plan.nifField = nifField;
+  plan.nameField = nameField;
   FillFields(plan.defs, rows);
   const CFieldDefList& defs = plan.defs;
   std::uint64_t digitsOrBlanks = 0;
@@ -316,7 +316,7 @@ RecordHeader CRecordCheckSet::HeaderOf(std::string_view record) const {
   const int i = PlanIndex(record);
   if (i < 0) return {kModeFile, {}, {}};
   const TypePlan& plan = m_plans.types[static_cast<std::size_t>(i)];
-  return {plan.mode, Columns(record, plan.nifFirst, plan.nifLast), Columns(record, plan.nameFirst, plan.nameLast)};
+  return {plan.mode, FieldText(record, plan.rows, plan.nifField), FieldText(record, plan.rows, plan.nameField)};
 }
 
 bool CRecordCheckSet::ValidateRecord(std::string_view record, const KnownAmounts& amounts) {

@@ -105,7 +105,8 @@ class CRecordCheckSet {
   struct TypePlan {
     CFieldDefList defs;
     int mode;
-    std::size_t nifFirst, nifLast, nameFirst, nameLast;  // header columns, 1-based
+    std::span<const FieldRow> rows;  // its field table
+    int nifField, nameField;         // the header's fields, by number
     CRecordFormatScan formats;
     std::vector<FieldPlan> fields;
     // The field number of each column the scan judges, 0 for none.
@@ -136,8 +137,8 @@ class CRecordCheckSet {
   };
   // The plans of the setting, built on first use; never changed after.
   static const Plans& PlansFor(bool lenient);
-  static void Plan(TypePlan& plan, std::span<const FieldRow> rows, int mode, std::size_t nifFirst, std::size_t nifLast,
-                   std::size_t nameFirst, std::size_t nameLast, bool lenient, std::size_t& tableFields);
+  static void Plan(TypePlan& plan, std::span<const FieldRow> rows, int mode, int nifField, int nameField, bool lenient,
+                   std::size_t& tableFields);
 
   // The index in m_plans of the record's type, or -1.
   static int PlanIndex(std::string_view record);
