@@ -2,6 +2,7 @@
 
 #include "engine/passes/whole_file_fields.h"
 
+using namespace record_fields;
 using namespace whole_file;
 
 bool CCountPass::Line(std::string_view record, int number, CRecordCheckSet::KnownAmounts& amounts) {

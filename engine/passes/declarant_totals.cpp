@@ -8,6 +8,7 @@
 
 namespace {
 
+using namespace record_fields;
 using namespace whole_file;
 
 // Amounts may differ from the declared totals by rounding of up to 100 units.

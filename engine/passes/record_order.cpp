@@ -10,6 +10,7 @@
 #include "engine/passes/whole_file_fields.h"
 
 namespace {
+using namespace record_fields;
 using namespace whole_file;
 constexpr int kBatchRecipientLimit = 25;
 constexpr std::size_t kSeriesLength = 3;
@@ -23,7 +24,7 @@ const char* CFilingEngine::PresenterOrderFault(char previous) {
 }
 
 const char* CFilingEngine::OrderStep(std::string_view record, char previous) {
-  const std::string_view model = FieldText(record, kRecipientFields, kFormField);
+  const std::string_view model = FieldText(record, kRecipientFields, kForm);
   if (!byte_words::Equal(model, m_strModel)) m_strModel.assign(model);
   switch (record.empty() ? '\0' : record[0]) {
     case '0':

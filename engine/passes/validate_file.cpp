@@ -25,6 +25,7 @@
 
 namespace {
 
+using namespace record_fields;
 using namespace whole_file;
 
 // The record pass's check set, made on its first use.
@@ -357,7 +358,7 @@ bool CFilingEngine::CheckPresenterCounts(std::string_view record) {
   else if (FieldNumber(recipients) < m_nRecipients)
     key = "11310";
   if (!key) return true;
-  ReportErrorEx(key, kModePresenter, FieldText(record, kPresenterFields, kPresenterNif),
+  ReportErrorEx(key, kModePresenter, FieldText(record, kPresenterFields, kNif),
                 FieldText(record, kPresenterFields, kPresenterName));
   return false;
 }

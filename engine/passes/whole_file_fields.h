@@ -1,45 +1,24 @@
 #pragma once
-// The fields the whole-file passes read, by their numbers in the field
-// tables, and the texts they take from them.
+// The texts the whole-file passes take from the records' fields
+// (record_fields, by number in the field tables).
 #include <string>
 #include <string_view>
 
 #include "engine/text/byte_words.h"
+#include "engine/model/record_fields.h"
 #include "engine/model/record_layout.h"
 
 namespace whole_file {
 
-enum : int {
-  kFormField = 2,
-  kDeclarantNifField = 4,  // the declarant's tax id, in all three types
-  // A presenter record.
-  kPresenterNif = 4,
-  kPresenterName = 5,
-  kPresenterDeclarants = 15,
-  kPresenterRecipients = 16,
-  // A declarant record.
-  kDeclarationId = 9,
-  kDeclaredRecipients = 13,
-  kDeclaredAmount = 14,  // sign, then the amount
-  kDeclaredWithholding = 15,
-  // A recipient record.
-  kRecipientNif = 5,
-  kRecipientName = 7,
-  kMoneyAmount = 11,  // sign, then the amount
-  kMoneyWithholding = 12,
-  kKindValue = 13,  // sign, then the amount
-  kKindWithholding = 14,
-};
-
 // Columns 2-17: form number, year and the declarant's tax id, which every
 // recipient repeats from its declarant.
 inline std::string_view DeclarantKey(std::string_view record) {
-  return FieldsText(record, kRecipientFields, kFormField, kDeclarantNifField);
+  return FieldsText(record, kRecipientFields, record_fields::kForm, record_fields::kNif);
 }
 
 // The tax id of a recipient's declarant.
 inline std::string_view RecipientsDeclarant(std::string_view record) {
-  return FieldText(record, kRecipientFields, kDeclarantNifField);
+  return FieldText(record, kRecipientFields, record_fields::kNif);
 }
 
 // Sets the text to the bytes unless it holds them already, as the tax id of
